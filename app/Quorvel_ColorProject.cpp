@@ -1,0 +1,45 @@
+#include "../forms/Quorvel_ColorUnit.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Until the platform is up, its own messages are noise to a user: keep them
+// back, and turn a failure to reach the display into one line and a plain
+// exit instead of an abort with a core dump.
+void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    Q_UNUSED(message);
+    Q_UNUSED(context);
+    if (type != QtFatalMsg)
+        return;
+    const char *display = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "quorvel: cannot open a display (DISPLAY=%s, WAYLAND_DISPLAY=%s); "
+                         "start it from a desktop session, or without one under xvfb-run\n",
+                 display && *display ? display : "unset", wayland && *wayland ? wayland : "unset");
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The program takes no command line: Qt sees only the program's name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessages);
+    QApplication Application(qtArgc, argv);
+    qInstallMessageHandler(defaultHandler);
+
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+
+    TForm_Main mainForm;
+    Form_Main = &mainForm;
+
+    Form_Main->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then starts the program or runs the tests.
+#   ./build.sh run     build and start Quorvel
+#   ./build.sh test    build and run the whole test suite
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins  # build and run
+    fonts-liberation2 fonts-dejavu-core                             # font substitutes
+    xvfb xauth xdotool xclip x11-utils imagemagick                   # tests on a real X server
+)
+
+install_missing() {
+    local missing=() p
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build() {
+    [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    install_missing
+    build
+    exec build/quorvel
+    ;;
+test)
+    install_missing
+    build
+    ctest --test-dir build --output-on-failure
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// A packed colour laid out 0x00BBGGRR: red in the low byte, blue in the
+// third; the top byte stays zero for every colour the arithmetic produces.
+using TColor = std::uint32_t;
+
+// Named colours used by the window descriptions.
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clWhite = 0xFFFFFF;
+
+struct TChannels {
+    int Red = 0;
+    int Green = 0;
+    int Blue = 0;
+};
+
+constexpr TColor Pack_Color(int Red, int Green, int Blue)
+{
+    return (TColor(Blue & 0xFF) << 16) + (TColor(Green & 0xFF) << 8) + TColor(Red & 0xFF);
+}
+
+constexpr TChannels Unpack_Color(TColor Color)
+{
+    return {int(Color & 0xFF), int((Color >> 8) & 0xFF), int((Color >> 16) & 0xFF)};
+}
+
+// Nine characters: a double quote, '#', RRGGBB in uppercase hex, a double quote.
+QString Color_Code_Text(int Red, int Green, int Blue);
+
+// Moves a channel value in place to the nearest of 0, 51, 102, 153, 204, 255.
+void Nearest_Safe_Value(int &Value);
+
+// True when black text reads better than white on Color.
+bool Is_Light_Color(TColor Color);

@@ -1,0 +1,72 @@
+#include "Quorvel_ColorUnit.h"
+
+#include "../colour/ColorPanel.h"
+#include "../platform/Form.h"
+
+TForm_Main *Form_Main = nullptr;
+
+TForm_Main::TForm_Main(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+    Apply_Form_Settings(this);
+    FormCreate();
+}
+
+void TForm_Main::FormCreate()
+{
+    Updating = false;
+    Update_All();
+}
+
+void TForm_Main::Update_All()
+{
+    if (Updating)
+        return;
+    Updating = true;
+
+    int R = ScrollBar_Red->value();
+    int G = ScrollBar_Green->value();
+    int B = ScrollBar_Blue->value();
+
+    Label_Red->setText(QLatin1String("  ") + QString::number(R));
+    Label_Green->setText(QLatin1String("  ") + QString::number(G));
+    Label_Blue->setText(QLatin1String("  ") + QString::number(B));
+
+    Color_RGB = Pack_Color(R, G, B);
+    Code_RGB = Color_Code_Text(R, G, B);
+
+    Nearest_Safe_Value(R);
+    Nearest_Safe_Value(G);
+    Nearest_Safe_Value(B);
+    Color_Safe = Pack_Color(R, G, B);
+    Code_Safe = Color_Code_Text(R, G, B);
+
+    Draw_Color_Panel(*Image_RGB, Color_RGB, Code_RGB);
+    Draw_Color_Panel(*Image_Safe, Color_Safe, Code_Safe);
+
+    Updating = false;
+    Q_EMIT Updated();
+}
+
+void TForm_Main::copyCode(const QString &Code)
+{
+    Edit_Temp->setText(Code);
+    Edit_Temp->selectAll();
+    Edit_Temp->copy();
+}
+
+void TForm_Main::BitBtn_Copy_RGBClick()
+{
+    copyCode(Code_RGB);
+}
+
+void TForm_Main::BitBtn_Copy_SafeClick()
+{
+    copyCode(Code_Safe);
+}
+
+void TForm_Main::BitBtn_CloseClick()
+{
+    close();
+}

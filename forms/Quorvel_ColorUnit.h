@@ -1,0 +1,51 @@
+#pragma once
+
+// The main window.  Everything it shows follows from the three channel
+// scroll bars, whose positions are the only copy of the channels:
+//
+//   scroll bar moved ─> Update_All ─> read-outs, Color_RGB / Code_RGB,
+//                       nearest safe colour, Color_Safe / Code_Safe,
+//                       Draw_Color_Panel for both panels
+//   colour button    ─> KivColorButtons1Change: Updating up, blue, green and
+//                       red moved (each Update_All they set off returns at
+//                       once), Updating down, one Update_All
+//   Copy             ─> Code_RGB or Code_Safe through Edit_Temp to the clipboard
+//
+// Updating is the guard that keeps Update_All from running inside itself.
+
+#include "../colour/ColorArithmetic.h"
+
+#include "ui_Quorvel_ColorUnit.h"
+
+#include <QString>
+#include <QWidget>
+
+class TForm_Main : public QWidget, public Ui::TForm_Main
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Main(QWidget *parent = nullptr);
+
+    TColor Color_RGB = 0;
+    TColor Color_Safe = 0;
+    QString Code_RGB;
+    QString Code_Safe;
+    bool Updating = false;
+
+public Q_SLOTS:
+    void FormCreate();
+    void Update_All();
+    void BitBtn_Copy_RGBClick();
+    void BitBtn_Copy_SafeClick();
+    void BitBtn_CloseClick();
+
+Q_SIGNALS:
+    // Emitted at the end of every full update.
+    void Updated();
+
+private:
+    void copyCode(const QString &Code);
+};
+
+extern TForm_Main *Form_Main;

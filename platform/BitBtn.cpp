@@ -1,0 +1,57 @@
+#include "BitBtn.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QImage>
+
+TBitBtn::TBitBtn(QWidget *parent)
+    : QPushButton(parent)
+{
+    connect(this, &QPushButton::clicked, this, &TBitBtn::closeDialog);
+}
+
+void TBitBtn::SetGlyph(const QString &Path)
+{
+    glyphPath = Path;
+    QImage strip(Path);
+    if (strip.isNull()) {
+        setIcon(QIcon());
+        return;
+    }
+    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = strip.pixel(0, strip.height() - 1);
+    for (int y = 0; y < strip.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x) {
+            if (line[x] == transparent)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    const int side = strip.height();
+    const int count = qMax(1, strip.width() / side);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(strip.copy(0, 0, side, side)), QIcon::Normal);
+    if (count > 1)
+        icon.addPixmap(QPixmap::fromImage(strip.copy(side, 0, side, side)), QIcon::Disabled);
+    setIcon(icon);
+    setIconSize(QSize(side, side));
+}
+
+void TBitBtn::SetKind(TBitBtnKind Value)
+{
+    kind = Value;
+    if (kind == bkOK) {
+        setText(QStringLiteral("OK"));
+        SetGlyph(QStringLiteral(":/resources/OkGlyph.xpm"));
+        SetModalResult(QDialog::Accepted);
+        setDefault(true);
+    }
+}
+
+void TBitBtn::closeDialog()
+{
+    if (modalResult == 0)
+        return;
+    if (auto *dialog = qobject_cast<QDialog *>(window()))
+        dialog->done(modalResult);
+}

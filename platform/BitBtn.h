@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button with a glyph: one bitmap holding the normal image and,
+// beside it, the image for the disabled state.  The colour of the bitmap's
+// bottom-left pixel is drawn transparent.  A button of a stock kind brings
+// its caption, glyph, modal result and default state with it; clicking a
+// button with a modal result closes its dialog with that result.
+class TBitBtn : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Glyph READ Glyph WRITE SetGlyph)
+    Q_PROPERTY(TBitBtnKind Kind READ Kind WRITE SetKind)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+
+public:
+    enum TBitBtnKind { bkCustom, bkOK };
+    Q_ENUM(TBitBtnKind)
+
+    explicit TBitBtn(QWidget *parent = nullptr);
+
+    QString Glyph() const { return glyphPath; }
+    void SetGlyph(const QString &Path);
+    TBitBtnKind Kind() const { return kind; }
+    void SetKind(TBitBtnKind Value);
+    int ModalResult() const { return modalResult; }
+    void SetModalResult(int Value) { modalResult = Value; }
+
+private:
+    void closeDialog();
+
+    QString glyphPath;
+    TBitBtnKind kind = bkCustom;
+    int modalResult = 0;
+};

@@ -1,0 +1,75 @@
+#include "Canvas.h"
+
+#include "Fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cmath>
+
+QColor To_QColor(TColor Color)
+{
+    const TChannels c = Unpack_Color(Color);
+    return QColor(c.Red, c.Green, c.Blue);
+}
+
+TColor From_QColor(const QColor &Color)
+{
+    return Pack_Color(Color.red(), Color.green(), Color.blue());
+}
+
+TCanvas::TCanvas(QImage &bitmap, int pixelsPerInch, std::function<void()> changed)
+    : bitmap(bitmap)
+    , pixelsPerInch(pixelsPerInch)
+    , changed(std::move(changed))
+{
+}
+
+QFont TCanvas::qtFont() const
+{
+    QFont font(Font.Name);
+    font.setPixelSize(Points_To_Pixels(Font.Size, pixelsPerInch));
+    font.setBold(Font.Style & fsBold);
+    return font;
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
+{
+    QPainter painter(&bitmap);
+    const QRect rect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
+    painter.fillRect(rect, To_QColor(Brush.Color));
+    if (Pen.Width > 0) {
+        QPen pen(To_QColor(Pen.Color), Pen.Width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        // A pen of width 1 covers the pixels to the right of and below the
+        // coordinate, so the outline sits on the rectangle's outermost pixels.
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+    changed();
+}
+
+int TCanvas::TextWidth(const QString &Text) const
+{
+    return QFontMetrics(qtFont(), &bitmap).horizontalAdvance(Text);
+}
+
+int TCanvas::TextHeight(const QString &Text) const
+{
+    Q_UNUSED(Text);
+    return QFontMetrics(qtFont(), &bitmap).height();
+}
+
+void TCanvas::TextOut(int X, int Y, const QString &Text)
+{
+    QPainter painter(&bitmap);
+    const QFont font = qtFont();
+    const QFontMetrics metrics(font, &bitmap);
+    const QRect box(X, Y, metrics.horizontalAdvance(Text), metrics.height());
+    painter.fillRect(box, To_QColor(Brush.Color));
+    painter.setFont(font);
+    painter.setPen(To_QColor(Font.Color));
+    painter.drawText(QPoint(X, Y + metrics.ascent()), Text);
+    changed();
+}

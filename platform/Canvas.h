@@ -1,0 +1,56 @@
+#pragma once
+
+#include "../colour/ColorArithmetic.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+// Drawing state and operations on a bitmap, in the manner of a stateful
+// canvas: set brush, pen and font, then call the operations.  Coordinates
+// are logical pixels; a bitmap with a device pixel ratio is drawn sharp.
+class TCanvas
+{
+public:
+    enum TFontStyle { fsNormal = 0, fsBold = 1 };
+
+    struct TBrush {
+        TColor Color = clWhite;
+    };
+    struct TPen {
+        TColor Color = clBlack;
+        int Width = 1;
+    };
+    struct TFont {
+        QString Name = QStringLiteral("MS Sans Serif");
+        int Size = 8; // points
+        int Style = fsNormal;
+        TColor Color = clBlack;
+    };
+
+    explicit TCanvas(QImage &bitmap, int pixelsPerInch, std::function<void()> changed);
+
+    TBrush Brush;
+    TPen Pen;
+    TFont Font;
+
+    // Fills with the brush and outlines with the pen; right and bottom
+    // edges are exclusive.
+    void Rectangle(int X1, int Y1, int X2, int Y2);
+    int TextWidth(const QString &Text) const;
+    int TextHeight(const QString &Text) const;
+    // Draws Text with its top-left corner at (X, Y) on a box of brush colour.
+    void TextOut(int X, int Y, const QString &Text);
+
+    QFont qtFont() const;
+
+private:
+    QImage &bitmap;
+    int pixelsPerInch;
+    std::function<void()> changed;
+};
+
+QColor To_QColor(TColor Color);
+TColor From_QColor(const QColor &Color);

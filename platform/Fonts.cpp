@@ -1,0 +1,86 @@
+#include "Fonts.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QWidget>
+
+namespace {
+
+void registerSubstitutes()
+{
+    // "MS Sans Serif" is a bitmap face with Arial-like metrics; Liberation Sans
+    // is metric-compatible with Arial.  Liberation Mono is metric-compatible
+    // with "Courier New", so the panel text keeps its width and height.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+// Characters of the WingDings symbol font and the Unicode shapes they draw.
+struct SymbolChar {
+    char16_t symbol;
+    char16_t unicode;
+};
+constexpr SymbolChar wingDings[] = {
+    {u'l', u'\u25CF'}, // filled round dot
+    {u'm', u'\u274D'}, // shadowed circle
+    {u'n', u'\u25A0'}, // filled square
+    {u'o', u'\u25A1'}, // empty square
+    {u'u', u'\u25C6'}, // filled diamond
+    {u'w', u'\u2B25'}, // small diamond
+    {u'J', u'\u263A'}, // smiling face
+    {u'\u00FC', u'\u2714'}, // check mark
+};
+
+bool isInstalled(const QString &family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerSubstitutes)
+
+int Points_To_Pixels(int Points, int PixelsPerInch)
+{
+    return qRound(Points * PixelsPerInch / 72.0);
+}
+
+void Apply_Font_Heights(QWidget *Root)
+{
+    const int ppi = Root->logicalDpiY();
+    auto apply = [ppi](QWidget *w) {
+        if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSize() <= 0)
+            return;
+        QFont font = w->font();
+        font.setPixelSize(Points_To_Pixels(font.pointSize(), ppi));
+        w->setFont(font);
+    };
+    apply(Root);
+    const auto children = Root->findChildren<QWidget *>();
+    for (QWidget *child : children)
+        apply(child);
+}
+
+TSymbolText Resolve_Symbol_Text(const QString &FontName, int PointSize, const QString &Caption)
+{
+    TSymbolText result{QFont(FontName, PointSize), Caption};
+    if (FontName.compare(QLatin1String("WingDings"), Qt::CaseInsensitive) != 0 || isInstalled(FontName))
+        return result;
+
+    // Without the symbol font its letters would show as letters: draw the
+    // shapes they stand for from a font that has them.
+    for (QChar &ch : result.Text) {
+        for (const SymbolChar &s : wingDings) {
+            if (ch.unicode() == s.symbol) {
+                ch = QChar(s.unicode);
+                break;
+            }
+        }
+    }
+    result.Font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    return result;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// The window descriptions name Windows fonts.  Where those families are
+// missing, metric-compatible or look-alike families stand in for them; the
+// substitutes are registered with QFont when the application starts.
+int Points_To_Pixels(int Points, int PixelsPerInch);
+
+// Turns the point sizes that the window descriptions store into whole pixel
+// heights, as the fonts were designed, for the widget and every descendant
+// whose font was set explicitly.
+void Apply_Font_Heights(QWidget *Root);
+
+// A caption in a symbol font, made showable where that font is missing.
+struct TSymbolText {
+    QFont Font;
+    QString Text;
+};
+TSymbolText Resolve_Symbol_Text(const QString &FontName, int PointSize, const QString &Caption);

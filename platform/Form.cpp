@@ -1,0 +1,86 @@
+#include "Form.h"
+
+#include "Fonts.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+class FormBehaviour : public QObject
+{
+public:
+    FormBehaviour(QWidget *form, bool centre, QSize outerSize)
+        : QObject(form)
+        , form(form)
+        , centre(centre)
+        , outerSize(outerSize)
+    {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != form)
+            return false;
+        if (event->type() == QEvent::Show && !shown) {
+            shown = true;
+            if (outerSize.isValid()) {
+                const QSize frame = form->frameGeometry().size() - form->geometry().size();
+                form->resize(outerSize - frame);
+            }
+            if (centre)
+                Center_On_Screen(form);
+        } else if (event->type() == QEvent::KeyPress && qobject_cast<QDialog *>(form)) {
+            // Only a cancel button would close the window on Escape.
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *form;
+    bool centre;
+    QSize outerSize;
+    bool shown = false;
+};
+
+} // namespace
+
+void Center_On_Screen(QWidget *Form)
+{
+    const QRect screen = Form->screen()->geometry();
+    const QSize outer = Form->frameGeometry().size();
+    const int left = qMax(0, (screen.width() - outer.width()) / 2);
+    const int top = qMax(0, (screen.height() - outer.height()) / 2);
+    Form->move(screen.topLeft() + QPoint(left, top));
+}
+
+void Apply_Form_Settings(QWidget *Form)
+{
+    const QStringList icons = Form->property("BorderIcons").toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const bool fixed = Form->property("BorderStyle").toString() == QLatin1String("bsSingle");
+
+    Qt::WindowFlags flags = qobject_cast<QDialog *>(Form) ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons.contains(QLatin1String("biSystemMenu")))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons.contains(QLatin1String("biMinimize")))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (icons.contains(QLatin1String("biMaximize")) && !fixed)
+        flags |= Qt::WindowMaximizeButtonHint;
+    Form->setWindowFlags(flags);
+    if (fixed)
+        Form->setFixedSize(Form->size());
+
+    Apply_Font_Heights(Form);
+
+    const bool centre = Form->property("Position").toString() == QLatin1String("poScreenCenter");
+    new FormBehaviour(Form, centre, Form->property("OuterSize").toSize());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+// Applies the window-level settings that a window description stores as
+// dynamic properties on its top-level widget:
+//   BorderStyle  "bsSingle" (fixed size) or "bsSizeable"
+//   BorderIcons  any of "biSystemMenu", "biMinimize", "biMaximize", comma-separated
+//   Position     "poScreenCenter": centred on the whole screen when first shown
+//   OuterSize    the size of the window with its frame, applied when first shown
+// A dialog without a cancel button is not closed by Escape.
+// Font point sizes are turned into the pixel heights the fonts were designed at.
+void Apply_Form_Settings(QWidget *Form);
+
+// Moves a top-level window to the centre of its whole screen; a coordinate
+// that would be negative becomes 0.
+void Center_On_Screen(QWidget *Form);

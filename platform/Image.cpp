@@ -1,0 +1,56 @@
+#include "Image.h"
+
+#include <QPainter>
+
+TImage::TImage(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+TImage::~TImage() = default;
+
+TCanvas &TImage::Canvas()
+{
+    if (!canvas) {
+        if (bitmap.isNull()) {
+            const qreal ratio = devicePixelRatioF();
+            bitmap = QImage(size() * ratio, QImage::Format_RGB32);
+            bitmap.setDevicePixelRatio(ratio);
+            bitmap.fill(Qt::white);
+        }
+        canvas = std::make_unique<TCanvas>(bitmap, logicalDpiY(), [this] {
+            update();
+            Q_EMIT PictureChanged();
+        });
+    }
+    return *canvas;
+}
+
+void TImage::SetPicture(const QString &Path)
+{
+    picturePath = Path;
+    canvas.reset();
+    bitmap = QImage(Path);
+    fitToPicture();
+    update();
+}
+
+void TImage::SetAutoSize(bool Value)
+{
+    autoSize = Value;
+    fitToPicture();
+}
+
+void TImage::fitToPicture()
+{
+    if (autoSize && !bitmap.isNull())
+        resize(bitmap.deviceIndependentSize().toSize());
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (bitmap.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), bitmap);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+// A picture control.  It owns one bitmap: either a picture loaded from a
+// resource, or one it creates on the first access to its canvas, exactly as
+// large as the control.  It always paints itself from that bitmap, so the
+// picture survives being covered and uncovered.
+class TImage : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Picture READ Picture WRITE SetPicture)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+    ~TImage() override;
+
+    TCanvas &Canvas();
+    const QImage &Bitmap() const { return bitmap; }
+
+    QString Picture() const { return picturePath; }
+    void SetPicture(const QString &Path);
+    bool AutoSize() const { return autoSize; }
+    void SetAutoSize(bool Value);
+
+Q_SIGNALS:
+    void PictureChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fitToPicture();
+
+    QImage bitmap;
+    std::unique_ptr<TCanvas> canvas;
+    QString picturePath;
+    bool autoSize = false;
+};

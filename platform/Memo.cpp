@@ -1,0 +1,23 @@
+#include "Memo.h"
+
+#include <QKeyEvent>
+
+TMemo::TMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+}
+
+void TMemo::keyPressEvent(QKeyEvent *event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && wantReturns && isReadOnly()) {
+        event->accept();
+        return;
+    }
+    if (isReturn && !wantReturns) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}

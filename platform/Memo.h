@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line text field.  With WantReturns it keeps the Enter key for
+// itself even when read-only, so Enter in it never reaches the window's
+// default button; Tab always moves the focus on.
+class TMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool WantReturns READ WantReturns WRITE SetWantReturns)
+
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+
+    bool WantReturns() const { return wantReturns; }
+    void SetWantReturns(bool Value) { wantReturns = Value; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool wantReturns = true;
+};
