@@ -1,0 +1,91 @@
+# Helpers for driving the real program on a private X server, from outside.
+# Sourced by the end-to-end scripts; each starts its own server and cleans up.
+
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    [ -n "${workdir:-}" ] && rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_for SECONDS COMMAND...: polls until COMMAND succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+start_x() {
+    workdir=$(mktemp -d)
+    local fifo="$workdir/display"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768x24}" -nolisten tcp 3>"$fifo" 2>/dev/null &
+    pids+=($!)
+    local number
+    read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
+    export DISPLAY=":$number"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
+
+# start_program BINARY: starts it and waits for its main window.
+start_program() {
+    "$1" >"$workdir/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    wait_for 10 xdotool search --onlyvisible --name '^Quorvel$' || fail "the main window did not appear"
+    window=$(xdotool search --onlyvisible --name '^Quorvel$' | head -n 1)
+    read -r win_x win_y win_w win_h < <(window_geometry "$window")
+}
+
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                              /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# click X Y: a left click at window coordinates.
+click() {
+    xdotool mousemove "$((win_x + $1))" "$((win_y + $2))" click 1
+}
+
+key() {
+    xdotool key --clearmodifiers "$@"
+}
+
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# pixel X Y: the colour on screen at window coordinates, as RRGGBB.
+pixel() {
+    import -window root -crop "1x1+$((win_x + $1))+$((win_y + $2))" -depth 8 txt:- 2>/dev/null |
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
+}
+
+clipboard_is() {
+    [ "$(clipboard)" = "$1" ]
+}
+
+pixel_is() {
+    [ "$(pixel "$1" "$2")" = "$3" ]
+}
+
+# expect_code WHICH CODE: presses a Copy button and checks what is pasted.
+expect_code() {
+    local x
+    case "$1" in rgb) x=108 ;; safe) x=332 ;; esac
+    echo -n "stale" | xclip -selection clipboard
+    wait_for 5 clipboard_is stale
+    click "$x" 296
+    wait_for 5 clipboard_is "$2" || fail "$case_name: $1 Copy gave '$(clipboard)', expected '$2'"
+}

@@ -1,0 +1,389 @@
+#include "forms/Quorvel_ColorUnit.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QRgb rgbOf(TColor color)
+{
+    const TChannels c = Unpack_Color(color);
+    return qRgb(c.Red, c.Green, c.Blue);
+}
+
+bool panelShows(TImage *image, TColor fill, TColor text)
+{
+    const QImage bitmap = image->Bitmap().convertToFormat(QImage::Format_RGB32);
+    if (bitmap.pixel(0, 0) != qRgb(0, 0, 0) || bitmap.pixel(3, 3) != rgbOf(fill))
+        return false;
+    int ink = 0;
+    for (int y = 1; y < bitmap.height() - 1; ++y)
+        for (int x = 1; x < bitmap.width() - 1; ++x)
+            ink += bitmap.pixel(x, y) == rgbOf(text);
+    return ink > 100;
+}
+
+QPoint subControlCentre(QScrollBar *bar, QStyle::SubControl control)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
+}
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void windowSettings();
+    void controls_data();
+    void controls();
+    void keyboardOrderAndInitialFocus();
+    void hintsOnlyWhereSwitchedOn();
+
+    void startsPaintedForBlack();
+    void channels_data();
+    void channels();
+    void oneUpdatePerRealChange();
+    void guardStopsNestedUpdates();
+
+    void copyPutsNineCharacters();
+    void mouseOnScrollBar();
+    void dragFollowsThumb();
+    void keysOnScrollBar_data();
+    void keysOnScrollBar();
+    void closeHidesWindow();
+
+private:
+    void setChannels(int red, int green, int blue);
+    std::unique_ptr<TForm_Main> form;
+};
+
+void TestMainForm::init()
+{
+    form = std::make_unique<TForm_Main>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestMainForm::cleanup()
+{
+    form.reset();
+}
+
+void TestMainForm::setChannels(int red, int green, int blue)
+{
+    form->ScrollBar_Red->setValue(red);
+    form->ScrollBar_Green->setValue(green);
+    form->ScrollBar_Blue->setValue(blue);
+}
+
+void TestMainForm::windowSettings()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quorvel"));
+    QCOMPARE(form->size(), QSize(455, 325));
+    QCOMPARE(form->minimumSize(), QSize(455, 325));
+    QCOMPARE(form->maximumSize(), QSize(455, 325));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(form->font().pixelSize(), 11);
+    QVERIFY(!form->font().bold());
+}
+
+void TestMainForm::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    auto row = [](const char *name, const char *cls, const char *parent, QRect rect, const char *text) {
+        QTest::newRow(name) << name << cls << parent << rect << text;
+    };
+    row("GroupBox3", "QGroupBox", "Form_Main", {8, 8, 345, 153}, "Select RGB Color");
+    row("Label_Red", "QLabel", "GroupBox3", {8, 16, 73, 25}, "  0");
+    row("Label_Green", "QLabel", "GroupBox3", {8, 48, 73, 25}, "  0");
+    row("Label_Blue", "QLabel", "GroupBox3", {8, 80, 73, 25}, "  0");
+    row("ScrollBar_Red", "TScrollBar", "GroupBox3", {65, 16, 272, 25}, "");
+    row("ScrollBar_Green", "TScrollBar", "GroupBox3", {65, 48, 272, 25}, "");
+    row("ScrollBar_Blue", "TScrollBar", "GroupBox3", {65, 80, 272, 25}, "");
+    row("GroupBox1", "QGroupBox", "Form_Main", {8, 168, 217, 153}, "RGB Color");
+    row("Image_RGB", "TImage", "GroupBox1", {8, 16, 201, 89}, "");
+    row("BitBtn_Copy_RGB", "TBitBtn", "GroupBox1", {8, 112, 201, 33}, "Copy");
+    row("GroupBox2", "QGroupBox", "Form_Main", {232, 168, 217, 153}, "Nearest Browser Safe Color");
+    row("Image_Safe", "TImage", "GroupBox2", {8, 16, 201, 89}, "");
+    row("BitBtn_Copy_Safe", "TBitBtn", "GroupBox2", {8, 112, 201, 33}, "Copy");
+    row("BitBtn_Close", "TBitBtn", "Form_Main", {360, 56, 89, 33}, "Close");
+    row("Edit_Temp", "QLineEdit", "Form_Main", {24, 168, 121, 21}, "Edit_Temp");
+}
+
+void TestMainForm::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    auto *widget = form->findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name + QLatin1String(" is missing")));
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QCOMPARE(widget->parentWidget()->objectName(), parentName);
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto *box = qobject_cast<QGroupBox *>(widget))
+        QCOMPARE(box->title(), text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        QCOMPARE(button->text(), text);
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        QCOMPARE(edit->text(), text);
+    QCOMPARE(widget->isVisible(), name != QLatin1String("Edit_Temp"));
+}
+
+void TestMainForm::keyboardOrderAndInitialFocus()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), form->ScrollBar_Red);
+
+    const QList<QWidget *> expected = {form->ScrollBar_Green, form->ScrollBar_Blue, form->BitBtn_Copy_RGB,
+                                       form->BitBtn_Copy_Safe, form->BitBtn_Close, form->ScrollBar_Red};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+
+    // The scroll bars are drawn over the right 16 pixels of their read-outs.
+    QVERIFY(form->GroupBox3->children().indexOf(form->ScrollBar_Red)
+            > form->GroupBox3->children().indexOf(form->Label_Red));
+    QCOMPARE(form->Label_Red->geometry().right() - form->ScrollBar_Red->geometry().left() + 1, 16);
+}
+
+void TestMainForm::hintsOnlyWhereSwitchedOn()
+{
+    const QHash<QString, QString> hints = {
+        {"ScrollBar_Red", "Set Red value of RGB Color"},
+        {"ScrollBar_Green", "Set Green value of RGB Color"},
+        {"ScrollBar_Blue", "Set Blue value of RGB Color"},
+        {"BitBtn_Copy_RGB", "Copy HTML code for RGB Color to the clipboard"},
+        {"BitBtn_Copy_Safe", "Copy HTML code for Browser Safe Color to the clipboard"},
+    };
+    const auto widgets = form->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QCOMPARE(widget->toolTip(), hints.value(widget->objectName()));
+    }
+    QVERIFY(form->toolTip().isEmpty());
+}
+
+void TestMainForm::startsPaintedForBlack()
+{
+    QCOMPARE(form->Code_RGB, QStringLiteral("\"#000000\""));
+    QCOMPARE(form->Code_Safe, QStringLiteral("\"#000000\""));
+    QVERIFY(panelShows(form->Image_RGB, clBlack, clWhite));
+    QVERIFY(panelShows(form->Image_Safe, clBlack, clWhite));
+    QVERIFY(!form->Updating);
+}
+
+void TestMainForm::channels_data()
+{
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QStringList>("readOuts");
+    QTest::addColumn<QString>("codeRgb");
+    QTest::addColumn<QString>("codeSafe");
+    QTest::addColumn<uint>("safe");
+    QTest::addColumn<uint>("textRgb");
+    QTest::addColumn<uint>("textSafe");
+
+    QTest::newRow("white") << 255 << 255 << 255 << QStringList{"  255", "  255", "  255"} << "\"#FFFFFF\""
+                           << "\"#FFFFFF\"" << clWhite << clBlack << clBlack;
+    QTest::newRow("near blue") << 25 << 26 << 230 << QStringList{"  25", "  26", "  230"} << "\"#191AE6\""
+                               << "\"#0033FF\"" << Pack_Color(0, 51, 255) << clBlack << clBlack;
+    QTest::newRow("pure blue") << 0 << 0 << 255 << QStringList{"  0", "  0", "  255"} << "\"#0000FF\""
+                               << "\"#0000FF\"" << clBlue << clBlack << clBlack;
+    QTest::newRow("orange") << 255 << 128 << 0 << QStringList{"  255", "  128", "  0"} << "\"#FF8000\""
+                            << "\"#FF9900\"" << Pack_Color(255, 153, 0) << clBlack << clBlack;
+    QTest::newRow("dark blue") << 0 << 0 << 180 << QStringList{"  0", "  0", "  180"} << "\"#0000B4\""
+                               << "\"#0000CC\"" << Pack_Color(0, 0, 204) << clWhite << clBlack;
+}
+
+void TestMainForm::channels()
+{
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QStringList, readOuts);
+    QFETCH(QString, codeRgb);
+    QFETCH(QString, codeSafe);
+    QFETCH(uint, safe);
+    QFETCH(uint, textRgb);
+    QFETCH(uint, textSafe);
+
+    setChannels(red, green, blue);
+    QCOMPARE((QStringList{form->Label_Red->text(), form->Label_Green->text(), form->Label_Blue->text()}), readOuts);
+    QCOMPARE(form->Color_RGB, Pack_Color(red, green, blue));
+    QCOMPARE(form->Code_RGB, codeRgb);
+    QCOMPARE(form->Color_Safe, TColor(safe));
+    QCOMPARE(form->Code_Safe, codeSafe);
+    QVERIFY(panelShows(form->Image_RGB, form->Color_RGB, textRgb));
+    QVERIFY(panelShows(form->Image_Safe, safe, textSafe));
+}
+
+void TestMainForm::oneUpdatePerRealChange()
+{
+    QSignalSpy updates(form.get(), &TForm_Main::Updated);
+    form->ScrollBar_Green->setValue(128);
+    QCOMPARE(updates.count(), 1);
+    form->ScrollBar_Green->setValue(128);
+    QCOMPARE(updates.count(), 1);
+    form->ScrollBar_Green->setValue(300); // clamped to 255: a change
+    QCOMPARE(updates.count(), 2);
+    QCOMPARE(form->ScrollBar_Green->value(), 255);
+    form->ScrollBar_Green->setValue(999); // the clamp cancels it
+    QCOMPARE(updates.count(), 2);
+}
+
+void TestMainForm::guardStopsNestedUpdates()
+{
+    QSignalSpy updates(form.get(), &TForm_Main::Updated);
+    const QImage before = form->Image_RGB->Bitmap();
+    form->Updating = true;
+    form->ScrollBar_Red->setValue(200);
+    form->Update_All();
+    QCOMPARE(updates.count(), 0);
+    QCOMPARE(form->Label_Red->text(), QStringLiteral("  0"));
+    QCOMPARE(form->Code_RGB, QStringLiteral("\"#000000\""));
+    QCOMPARE(form->Image_RGB->Bitmap(), before);
+
+    form->Updating = false;
+    form->Update_All();
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(form->Code_RGB, QStringLiteral("\"#C80000\""));
+}
+
+void TestMainForm::copyPutsNineCharacters()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    QTest::mouseClick(form->BitBtn_Copy_RGB, Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QStringLiteral("\"#000000\""));
+    clipboard->clear();
+    QTest::mouseClick(form->BitBtn_Copy_Safe, Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QStringLiteral("\"#000000\""));
+
+    form->ScrollBar_Red->setValue(200);
+    QTest::mouseClick(form->BitBtn_Copy_RGB, Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QStringLiteral("\"#C80000\""));
+    QCOMPARE(clipboard->text().size(), 9);
+    QTest::mouseClick(form->BitBtn_Copy_Safe, Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QStringLiteral("\"#CC0000\""));
+    QVERIFY(!form->Edit_Temp->isVisible());
+}
+
+void TestMainForm::mouseOnScrollBar()
+{
+    TScrollBar *bar = form->ScrollBar_Red;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(bar->value(), 1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(bar->value(), 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarSubLine));
+    QCOMPARE(bar->value(), 1);
+    // Clicking near the far end of the groove pages, it does not jump there.
+    const QPoint farEnd = subControlCentre(bar, QStyle::SC_ScrollBarAddLine) - QPoint(30, 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, farEnd);
+    QCOMPARE(bar->value(), 17);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarSubPage));
+    QCOMPARE(bar->value(), 1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarSubPage));
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(form->Label_Red->text(), QStringLiteral("  0"));
+}
+
+void TestMainForm::dragFollowsThumb()
+{
+    TScrollBar *bar = form->ScrollBar_Blue;
+    QSignalSpy updates(form.get(), &TForm_Main::Updated);
+    const QPoint start = subControlCentre(bar, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(bar, Qt::LeftButton, {}, start);
+    int lastValue = bar->value();
+    for (int dx = 20; dx <= 400; dx += 20) {
+        QTest::mouseMove(bar, start + QPoint(dx, 0));
+        QVERIFY(bar->value() >= lastValue);
+        lastValue = bar->value();
+        QCOMPARE(form->Label_Blue->text(), QStringLiteral("  %1").arg(lastValue));
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(400, 0));
+    QCOMPARE(bar->value(), 255);
+    QVERIFY2(updates.count() > 5, "the panels did not follow the thumb during the drag");
+    QCOMPARE(form->Code_RGB, QStringLiteral("\"#0000FF\""));
+}
+
+void TestMainForm::keysOnScrollBar_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("right") << 100 << int(Qt::Key_Right) << 101;
+    QTest::newRow("left") << 100 << int(Qt::Key_Left) << 99;
+    QTest::newRow("down") << 100 << int(Qt::Key_Down) << 101;
+    QTest::newRow("up") << 100 << int(Qt::Key_Up) << 99;
+    QTest::newRow("page down") << 100 << int(Qt::Key_PageDown) << 116;
+    QTest::newRow("page up") << 100 << int(Qt::Key_PageUp) << 84;
+    QTest::newRow("end") << 100 << int(Qt::Key_End) << 255;
+    QTest::newRow("home") << 100 << int(Qt::Key_Home) << 0;
+    QTest::newRow("page up clamps at 0") << 5 << int(Qt::Key_PageUp) << 0;
+    QTest::newRow("right clamps at 255") << 255 << int(Qt::Key_Right) << 255;
+}
+
+void TestMainForm::keysOnScrollBar()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+
+    form->ScrollBar_Green->setValue(start);
+    QSignalSpy updates(form.get(), &TForm_Main::Updated);
+    QTest::keyClick(form->ScrollBar_Green, Qt::Key(key));
+    QCOMPARE(form->ScrollBar_Green->value(), expected);
+    QCOMPARE(updates.count(), start == expected ? 0 : 1);
+}
+
+void TestMainForm::closeHidesWindow()
+{
+    QTest::mouseClick(form->BitBtn_Close, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
