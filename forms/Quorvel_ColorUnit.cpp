@@ -70,3 +70,14 @@ void TForm_Main::BitBtn_CloseClick()
 {
     close();
 }
+
+void TForm_Main::KivColorButtons1Change()
+{
+    Updating = true;
+    const TChannels C = Unpack_Color(KivColorButtons1->LastColor());
+    ScrollBar_Blue->setValue(C.Blue);
+    ScrollBar_Green->setValue(C.Green);
+    ScrollBar_Red->setValue(C.Red);
+    Updating = false;
+    Update_All();
+}

@@ -39,6 +39,7 @@ public Q_SLOTS:
     void BitBtn_Copy_RGBClick();
     void BitBtn_Copy_SafeClick();
     void BitBtn_CloseClick();
+    void KivColorButtons1Change();
 
 Q_SIGNALS:
     // Emitted at the end of every full update.

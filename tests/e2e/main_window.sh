@@ -33,6 +33,13 @@ cases=(
     "click on the left arrow|click $red_left_arrow|\"#100000\"|\"#000000\"|100000"
     "tab to green and page|key Tab Next Next|\"#102000\"|\"#003300\"|102000"
 )
+# The eight colour buttons, left to right.
+colours=(000000 0000FF 00FF00 00FFFF FF0000 FF00FF FFFF00 FFFFFF)
+for i in "${!colours[@]}"; do
+    c=${colours[$i]}
+    cases+=("colour button $c|click $((91 + 34 * i)) 139|\"#$c\"|\"#$c\"|$c")
+done
+cases+=("the button of the colour shown|click 91 139|\"#000000\"|\"#000000\"|000000")
 
 for row in "${cases[@]}"; do
     IFS='|' read -r case_name action code_rgb code_safe panel <<<"$row"
@@ -49,9 +56,9 @@ case_name="drag the blue thumb to the end"
 blue_thumb_y=100
 xdotool mousemove "$((win_x + 100))" "$((win_y + blue_thumb_y))" mousedown 1
 for x in 150 200 250 300 400; do xdotool mousemove "$((win_x + x))" "$((win_y + blue_thumb_y))"; done
-wait_for 5 pixel_is $safe_panel "0033FF" || fail "$case_name: safe panel shows $(pixel $safe_panel) during the drag"
+wait_for 5 pixel_is $safe_panel "0000FF" || fail "$case_name: safe panel shows $(pixel $safe_panel) during the drag"
 xdotool mouseup 1
-expect_code rgb '"#1020FF"'
+expect_code rgb '"#0000FF"'
 echo "ok - $case_name"
 
 case_name="close ends the program with exit code 0"
