@@ -1,3 +1,4 @@
+#include "../forms/AboutUnit.h"
 #include "../forms/Quorvel_ColorUnit.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
 
     TForm_Main mainForm;
     Form_Main = &mainForm;
+    TForm_About aboutForm;
+    Form_About = &aboutForm;
 
     Form_Main->show();
     return QApplication::exec();

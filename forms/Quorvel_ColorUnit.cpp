@@ -1,5 +1,7 @@
 #include "Quorvel_ColorUnit.h"
 
+#include "AboutUnit.h"
+
 #include "../colour/ColorPanel.h"
 #include "../platform/Form.h"
 
@@ -80,4 +82,10 @@ void TForm_Main::KivColorButtons1Change()
     ScrollBar_Red->setValue(C.Red);
     Updating = false;
     Update_All();
+}
+
+void TForm_Main::BitBtn_AboutClick()
+{
+    if (Form_About)
+        Form_About->exec();
 }

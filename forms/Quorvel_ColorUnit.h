@@ -40,6 +40,7 @@ public Q_SLOTS:
     void BitBtn_Copy_SafeClick();
     void BitBtn_CloseClick();
     void KivColorButtons1Change();
+    void BitBtn_AboutClick();
 
 Q_SIGNALS:
     // Emitted at the end of every full update.

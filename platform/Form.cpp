@@ -35,6 +35,8 @@ protected:
             }
             if (centre)
                 Center_On_Screen(form);
+            if (!form->focusWidget())
+                focusFirstControl();
         } else if (event->type() == QEvent::KeyPress && qobject_cast<QDialog *>(form)) {
             // Only a cancel button would close the window on Escape.
             const auto *key = static_cast<QKeyEvent *>(event);
@@ -45,6 +47,17 @@ protected:
     }
 
 private:
+    // The first control in keyboard order starts with the focus.
+    void focusFirstControl()
+    {
+        for (QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(form)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
+
     QWidget *form;
     bool centre;
     QSize outerSize;

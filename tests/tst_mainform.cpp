@@ -174,7 +174,8 @@ void TestMainForm::keyboardOrderAndInitialFocus()
     QTRY_COMPARE(QApplication::focusWidget(), form->ScrollBar_Red);
 
     const QList<QWidget *> expected = {form->ScrollBar_Green, form->ScrollBar_Blue, form->BitBtn_Copy_RGB,
-                                       form->BitBtn_Copy_Safe, form->BitBtn_Close, form->ScrollBar_Red};
+                                       form->BitBtn_Copy_Safe, form->BitBtn_About, form->BitBtn_Close,
+                                       form->ScrollBar_Red};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

@@ -17,10 +17,12 @@ fail() {
 
 # wait_for SECONDS COMMAND...: polls until COMMAND succeeds.
 wait_for() {
-    local deadline=$((SECONDS + $1))
+    local tries
+    tries=$(awk -v s="$1" 'BEGIN { print int(s * 20) }')
     shift
     until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
+        [ "$tries" -gt 0 ] || return 1
+        tries=$((tries - 1))
         sleep 0.05
     done
 }

@@ -48,8 +48,8 @@ for row in "${cases[@]}"; do
     expect_code safe "$code_safe"
     wait_for 5 pixel_is $rgb_panel "$panel" || fail "$case_name: RGB panel shows $(pixel $rgb_panel), expected $panel"
     echo "ok - $case_name"
-    # Copy took the focus; Tab goes on past Close and wraps to the red bar.
-    key Tab Tab
+    # Copy took the focus; Tab goes on past About and Close, wrapping to red.
+    key Tab Tab Tab
 done
 
 case_name="drag the blue thumb to the end"
@@ -59,6 +59,50 @@ for x in 150 200 250 300 400; do xdotool mousemove "$((win_x + x))" "$((win_y + 
 wait_for 5 pixel_is $safe_panel "0000FF" || fail "$case_name: safe panel shows $(pixel $safe_panel) during the drag"
 xdotool mouseup 1
 expect_code rgb '"#0000FF"'
+echo "ok - $case_name"
+
+about_visible() {
+    xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null
+}
+about_gone() {
+    ! about_visible
+}
+open_about() {
+    click 404 32
+    wait_for 5 about_visible || fail "$case_name: the About window did not open"
+    about=$(xdotool search --onlyvisible --name '^About Quorvel$' | head -n 1)
+}
+
+case_name="About opens centred on the screen"
+open_about
+[ "$(window_geometry "$about")" = "271 240 482 288" ] || fail "$case_name: at $(window_geometry "$about")"
+echo "ok - $case_name"
+
+case_name="Escape leaves the About window open"
+key Escape
+! wait_for 0.5 about_gone || fail "$case_name"
+echo "ok - $case_name"
+
+case_name="Enter in the memo leaves it open"
+key Tab Return
+! wait_for 0.5 about_gone || fail "$case_name"
+echo "ok - $case_name"
+
+case_name="Enter on OK closes it"
+key shift+Tab Return
+wait_for 5 about_gone || fail "$case_name"
+echo "ok - $case_name"
+
+case_name="a second showing opens where the window was left"
+open_about
+xdotool windowmove "$about" 100 50
+wait_for 5 test "$(window_geometry "$about")" = "100 50 482 288" || fail "$case_name: move did not take"
+key Return
+wait_for 5 about_gone || fail "$case_name: Enter did not close it"
+open_about
+[ "$(window_geometry "$about")" = "100 50 482 288" ] || fail "$case_name: at $(window_geometry "$about")"
+key Return
+wait_for 5 about_gone || fail "$case_name: Enter did not close it"
 echo "ok - $case_name"
 
 case_name="close ends the program with exit code 0"

@@ -1,0 +1,12 @@
+#include "AboutUnit.h"
+
+#include "../platform/Form.h"
+
+TForm_About *Form_About = nullptr;
+
+TForm_About::TForm_About(QWidget *parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+    Apply_Form_Settings(this);
+}

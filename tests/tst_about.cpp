@@ -1,0 +1,256 @@
+#include "forms/AboutUnit.h"
+#include "forms/Quorvel_ColorUnit.h"
+#include "platform/SpeedButton.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void windowSettings();
+    void controls_data();
+    void controls();
+    void memoLinesAndLook();
+    void okButton();
+    void biggerKeepsPlacesSmallerScrolls();
+
+    void keys_data();
+    void keys();
+    void closeBoxCancels();
+    void mainWindowBlockedWhileOpen();
+    void reopensWhereLeftWithFocusKept();
+
+private:
+    // Shows the About window modally through the main window's button, runs
+    // whileOpen once it is up and returns the modal result.
+    int showModal(const std::function<void()> &whileOpen);
+
+    std::unique_ptr<TForm_Main> main;
+    std::unique_ptr<TForm_About> about;
+};
+
+void TestAbout::init()
+{
+    main = std::make_unique<TForm_Main>();
+    Form_Main = main.get();
+    about = std::make_unique<TForm_About>();
+    Form_About = about.get();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+}
+
+void TestAbout::cleanup()
+{
+    Form_About = nullptr;
+    Form_Main = nullptr;
+    about.reset();
+    main.reset();
+}
+
+int TestAbout::showModal(const std::function<void()> &whileOpen)
+{
+    int result = -1;
+    QTimer::singleShot(0, this, [&] {
+        if (QTest::qWaitForWindowActive(about.get()))
+            whileOpen();
+        // Never leave a test hanging in the modal loop.
+        QTimer::singleShot(5000, about.get(), [this] { about->done(-1); });
+    });
+    connect(about.get(), &QDialog::finished, this, [&result](int r) { result = r; }, Qt::SingleShotConnection);
+    QTest::mouseClick(main->BitBtn_About, Qt::LeftButton);
+    return result;
+}
+
+void TestAbout::windowSettings()
+{
+    QVERIFY(about->isHidden());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvel"));
+    const Qt::WindowFlags flags = about->windowFlags();
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(about->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(about->font().pixelSize(), 11);
+    QCOMPARE(main->BitBtn_About->geometry(), QRect(360, 16, 89, 33));
+    QCOMPARE(main->BitBtn_About->text(), QStringLiteral("About"));
+    QVERIFY(main->BitBtn_About->font().bold());
+}
+
+void TestAbout::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("Image1") << "Image1" << QRect(8, 8, 70, 59);
+    QTest::newRow("Image2") << "Image2" << QRect(8, 72, 70, 70);
+    QTest::newRow("Memo_Main") << "Memo_Main" << QRect(88, 8, 377, 169);
+    QTest::newRow("Label1") << "Label1" << QRect(8, 184, 457, 33);
+    QTest::newRow("Label2") << "Label2" << QRect(104, 224, 357, 33);
+    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(8, 224, 89, 33);
+}
+
+void TestAbout::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto *widget = about->findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name + QLatin1String(" is missing")));
+    QCOMPARE(widget->parentWidget(), about->ClientArea);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void TestAbout::memoLinesAndLook()
+{
+    const QStringList lines = about->Memo_Main->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 22);
+    QCOMPARE(lines.at(0), QStringLiteral("Quorvel"));
+    QCOMPARE(lines.at(1), QStringLiteral("Version 1.0"));
+    QVERIFY(lines.at(2).contains(QLatin1String("2026")));
+    QVERIFY(lines.at(3).contains(QLatin1String("rights")));
+    QVERIFY(lines.at(4).isEmpty());
+    QVERIFY(lines.at(5).contains(QLatin1String("16,777,216")));
+    QVERIFY(lines.at(17).isEmpty());
+    QVERIFY(lines.at(18).contains(QLatin1String("256 colours")));
+
+    TMemo *memo = about->Memo_Main;
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(memo->font().bold());
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+    QCOMPARE(memo->viewport()->grab().toImage().pixelColor(2, 2), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(about->Image2->Bitmap().pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
+    about->hide();
+}
+
+void TestAbout::okButton()
+{
+    TBitBtn *ok = about->BitBtn1;
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->ModalResult(), int(QDialog::Accepted));
+    QCOMPARE(ok->iconSize(), QSize(20, 20));
+    const QImage normal = ok->icon().pixmap(20, 20, QIcon::Normal).toImage();
+    const QImage disabled = ok->icon().pixmap(20, 20, QIcon::Disabled).toImage();
+    QCOMPARE(normal.pixelColor(0, 19).alpha(), 0);
+    QCOMPARE(normal.pixelColor(7, 15), QColor(0, 128, 0));
+    QCOMPARE(disabled.pixelColor(7, 15), QColor(128, 128, 128));
+    QVERIFY(ok->font().bold());
+}
+
+void TestAbout::biggerKeepsPlacesSmallerScrolls()
+{
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+    QCOMPARE(about->frameGeometry().size(), QSize(482, 288));
+    about->resize(800, 600);
+    QTRY_COMPARE(about->ClientArea->size(), QSize(800, 600));
+    QCOMPARE(about->BitBtn1->geometry(), QRect(8, 224, 89, 33));
+    QVERIFY(!about->ScrollBox->verticalScrollBar()->isVisible());
+    about->resize(300, 150);
+    QTRY_VERIFY(about->ScrollBox->verticalScrollBar()->isVisible());
+    QVERIFY(about->ScrollBox->horizontalScrollBar()->isVisible());
+    QCOMPARE(about->Memo_Main->geometry(), QRect(88, 8, 377, 169));
+    about->hide();
+}
+
+void TestAbout::keys_data()
+{
+    QTest::addColumn<bool>("memoFocused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("Enter on OK closes") << false << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter on OK closes") << false << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    QTest::newRow("Enter in the memo stays") << true << int(Qt::Key_Return) << -1;
+    QTest::newRow("Escape stays") << false << int(Qt::Key_Escape) << -1;
+    QTest::newRow("Escape in the memo stays") << true << int(Qt::Key_Escape) << -1;
+}
+
+void TestAbout::keys()
+{
+    QFETCH(bool, memoFocused);
+    QFETCH(int, key);
+    QFETCH(int, result);
+
+    bool stillOpen = false;
+    const int got = showModal([&] {
+        QCOMPARE(QApplication::focusWidget(), about->BitBtn1);
+        if (memoFocused)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), memoFocused ? static_cast<QWidget *>(about->Memo_Main)
+                                                          : static_cast<QWidget *>(about->BitBtn1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        stillOpen = about->isVisible();
+        if (stillOpen)
+            about->done(-1);
+    });
+    QCOMPARE(stillOpen, result == -1);
+    QCOMPARE(got, result);
+}
+
+void TestAbout::closeBoxCancels()
+{
+    const int got = showModal([&] { about->close(); });
+    QCOMPARE(got, int(QDialog::Rejected));
+    QVERIFY(main->isVisible());
+}
+
+void TestAbout::mainWindowBlockedWhileOpen()
+{
+    main->ScrollBar_Green->setValue(128);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    // Clicks through the window system, which knows about the modal window.
+    auto click = [this](QWidget *target) {
+        const QPoint centre = target->mapTo(main.get(), target->rect().center());
+        QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, centre);
+    };
+    showModal([&] {
+        QCOMPARE(QApplication::activeModalWidget(), about.get());
+        click(main->BitBtn_Copy_RGB);
+        click(main->BitBtn_Close);
+        click(main->KivColorButtons1->Button(7));
+        QVERIFY(main->isVisible());
+        QTest::keyClick(about->BitBtn1, Qt::Key_Return);
+    });
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->Code_RGB, QStringLiteral("\"#008000\""));
+}
+
+void TestAbout::reopensWhereLeftWithFocusKept()
+{
+    const QRect screen = about->screen()->geometry();
+    QPoint first;
+    showModal([&] {
+        first = about->frameGeometry().topLeft();
+        about->Memo_Main->setFocus();
+        about->move(first + QPoint(-37, 23));
+        QTest::keyClick(about->BitBtn1, Qt::Key_Return);
+    });
+    QCOMPARE(first, QPoint((screen.width() - about->frameGeometry().width()) / 2,
+                           (screen.height() - about->frameGeometry().height()) / 2));
+
+    showModal([&] {
+        QCOMPARE(about->frameGeometry().topLeft(), first + QPoint(-37, 23));
+        QCOMPARE(QApplication::focusWidget(), about->Memo_Main);
+        about->close();
+    });
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"
