@@ -1,6 +1,7 @@
 #include "forms/Quorvel_ColorUnit.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,10 @@ void TestMainForm::windowSettings()
     QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     QCOMPARE(form->font().pixelSize(), 11);
     QVERIFY(!form->font().bold());
+    // Where "MS Sans Serif" is missing, an Arial-metric face stands in.
+    const QString family = QFontInfo(form->font()).family();
+    QVERIFY2(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"}).contains(family),
+             qPrintable(family));
 }
 
 void TestMainForm::controls_data()
