@@ -43,6 +43,9 @@ public:
     static constexpr std::array<TColor, 8> ButtonColors = {0x000000, 0xFF0000, 0x00FF00, 0xFFFF00,
                                                            0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     static constexpr std::array<int, 4> OrientationColumns = {8, 4, 2, 1};
+    // What a screen reader calls each button, whose caption is only a symbol.
+    static constexpr std::array<const char *, 8> ButtonColorNames = {"Black", "Blue", "Green", "Cyan",
+                                                                     "Red", "Magenta", "Yellow", "White"};
 
     explicit TKivColorButtons(QWidget *AOwner = nullptr);
 

@@ -71,5 +71,6 @@ void TCanvas::TextOut(int X, int Y, const QString &Text)
     painter.setFont(font);
     painter.setPen(To_QColor(Font.Color));
     painter.drawText(QPoint(X, Y + metrics.ascent()), Text);
+    lastText = Text;
     changed();
 }

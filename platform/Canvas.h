@@ -45,11 +45,14 @@ public:
     void TextOut(int X, int Y, const QString &Text);
 
     QFont qtFont() const;
+    // The text of the last TextOut, for screen readers.
+    QString LastText() const { return lastText; }
 
 private:
     QImage &bitmap;
     int pixelsPerInch;
     std::function<void()> changed;
+    QString lastText;
 };
 
 QColor To_QColor(TColor Color);

@@ -20,6 +20,7 @@ TCanvas &TImage::Canvas()
         }
         canvas = std::make_unique<TCanvas>(bitmap, logicalDpiY(), [this] {
             update();
+            setAccessibleDescription(canvas->LastText());
             Q_EMIT PictureChanged();
         });
     }

@@ -1,13 +1,21 @@
 #include "ScrollBar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace {
 
 class PagingStyle : public QProxyStyle
 {
 public:
+    // A proxy owns its base, so it gets its own copy of the application's style.
+    PagingStyle()
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    {
+    }
+
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
