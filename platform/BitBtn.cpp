@@ -4,6 +4,22 @@
 #include <QIcon>
 #include <QImage>
 
+namespace {
+
+// Adds the image at its own size and, for high-density screens, copies
+// enlarged pixel for pixel: a scaled glyph stays as sharp as it was drawn.
+void addSharpPixmaps(QIcon &icon, const QImage &image, QIcon::Mode mode)
+{
+    icon.addPixmap(QPixmap::fromImage(image), mode);
+    for (int ratio : {2, 3, 4}) {
+        QImage enlarged = image.scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        enlarged.setDevicePixelRatio(ratio);
+        icon.addPixmap(QPixmap::fromImage(enlarged), mode);
+    }
+}
+
+} // namespace
+
 TBitBtn::TBitBtn(QWidget *parent)
     : QPushButton(parent)
 {
@@ -30,9 +46,9 @@ void TBitBtn::SetGlyph(const QString &Path)
     const int side = strip.height();
     const int count = qMax(1, strip.width() / side);
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(strip.copy(0, 0, side, side)), QIcon::Normal);
+    addSharpPixmaps(icon, strip.copy(0, 0, side, side), QIcon::Normal);
     if (count > 1)
-        icon.addPixmap(QPixmap::fromImage(strip.copy(side, 0, side, side)), QIcon::Disabled);
+        addSharpPixmaps(icon, strip.copy(side, 0, side, side), QIcon::Disabled);
     setIcon(icon);
     setIconSize(QSize(side, side));
 }
