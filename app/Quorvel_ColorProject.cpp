@@ -35,7 +35,12 @@ int main(int argc, char *argv[])
     QApplication Application(qtArgc, argv);
     qInstallMessageHandler(defaultHandler);
 
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // One id names the desktop entry, the metadata and the icon; the window's
+    // WM_CLASS (from the application name) and Wayland app id (from the
+    // desktop file name) carry it, so desktops match the window to them.
+    const QString id = QStringLiteral("org.quorvel.Quorvel");
+    QApplication::setApplicationName(id);
+    QApplication::setDesktopFileName(id);
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
 
     TForm_Main mainForm;

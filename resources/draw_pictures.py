@@ -6,8 +6,9 @@ script again to start over from the drawings below:
 
     python3 resources/draw_pictures.py
 """
-import math
 import os
+import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -243,6 +244,43 @@ def write_xpm(pic, name):
     print(f"{name}: {pic.width} x {pic.height}, {len(colours)} colours")
 
 
+def write_png(pic, name):
+    """An RGBA PNG, for icon themes (transparent pixels stay transparent)."""
+    raw = b""
+    for row in pic.pixels:
+        raw += b"\0" + b"".join(bytes((0, 0, 0, 0)) if c is None else bytes(c) + b"\xff" for c in row)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", pic.width, pic.height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(os.path.join(HERE, name), "wb") as f:
+        f.write(png)
+    print(f"{name}: {pic.width} x {pic.height}")
+
+
+def write_svg(pic, name):
+    """The picture as squares of colour: it scales to any size unblurred."""
+    rects = []
+    for y, row in enumerate(pic.pixels):
+        x = 0
+        while x < pic.width:
+            c = row[x]
+            run = 1
+            while x + run < pic.width and row[x + run] == c:
+                run += 1
+            if c is not None:
+                rects.append(f'<rect x="{x}" y="{y}" width="{run}" height="1" fill="#%02X%02X%02X"/>' % c)
+            x += run
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {pic.width} {pic.height}" '
+           f'width="{pic.width * 4}" height="{pic.height * 4}" shape-rendering="crispEdges">\n'
+           + "\n".join(rects) + "\n</svg>\n")
+    with open(os.path.join(HERE, name), "w") as f:
+        f.write(svg)
+    print(f"{name}: {pic.width} x {pic.height} squares, {len(rects)} runs")
+
+
 def main():
     logo = Picture(70, 70, SILVER)
     draw_logo(logo, LOGO)
@@ -250,6 +288,8 @@ def main():
     icon = Picture(32, 32, NONE)
     draw_logo(icon, ICON)
     write_xpm(icon, "Quorvel.xpm")
+    write_png(icon, "Quorvel-32.png")
+    write_svg(logo, "Quorvel-scalable.svg")
     write_xpm(draw_copy_glyph(), "CopyGlyph.xpm")
     write_xpm(draw_ok_glyph(), "OkGlyph.xpm")
     write_xpm(draw_portrait(), "Portrait.xpm")
