@@ -29,14 +29,16 @@ protected:
             return false;
         if (event->type() == QEvent::Show && !shown) {
             shown = true;
-            if (outerSize.isValid()) {
-                const QSize frame = form->frameGeometry().size() - form->geometry().size();
-                form->resize(outerSize - frame);
-            }
-            if (centre)
-                Center_On_Screen(form);
+            placeInFrame();
             if (!form->focusWidget())
                 focusFirstControl();
+        } else if (event->type() == QEvent::WindowActivate && !frameChecked) {
+            // A window manager adds its frame once it manages the window,
+            // which it has done by the time it activates it: size and
+            // centre the window again, now with its frame.
+            frameChecked = true;
+            if (frameSize() != QSize(0, 0))
+                placeInFrame();
         } else if (event->type() == QEvent::KeyPress && qobject_cast<QDialog *>(form)) {
             // Only a cancel button would close the window on Escape.
             const auto *key = static_cast<QKeyEvent *>(event);
@@ -47,6 +49,16 @@ protected:
     }
 
 private:
+    QSize frameSize() const { return form->frameGeometry().size() - form->geometry().size(); }
+
+    void placeInFrame()
+    {
+        if (outerSize.isValid())
+            form->resize(outerSize - frameSize());
+        if (centre)
+            Center_On_Screen(form);
+    }
+
     // The first control in keyboard order starts with the focus.
     void focusFirstControl()
     {
@@ -62,6 +74,7 @@ private:
     bool centre;
     QSize outerSize;
     bool shown = false;
+    bool frameChecked = false;
 };
 
 } // namespace
