@@ -2,9 +2,14 @@
 #include "../forms/Quorvel_ColorUnit.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,12 +30,29 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
     std::_Exit(EXIT_FAILURE);
 }
 
+// Signals that ask the program to end (logout, kill, Ctrl+C in a terminal)
+// close its windows the way the close box does, so the program ends
+// normally.  They are blocked before any thread starts and read from a
+// descriptor in the event loop.
+int blockEndSignals()
+{
+    sigset_t endSet;
+    sigemptyset(&endSet);
+    sigaddset(&endSet, SIGTERM);
+    sigaddset(&endSet, SIGINT);
+    sigaddset(&endSet, SIGHUP);
+    if (pthread_sigmask(SIG_BLOCK, &endSet, nullptr) != 0)
+        return -1;
+    return signalfd(-1, &endSet, SFD_NONBLOCK | SFD_CLOEXEC);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
+    const int endSignals = blockEndSignals();
     const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessages);
     QApplication Application(qtArgc, argv);
     qInstallMessageHandler(defaultHandler);
@@ -48,6 +70,18 @@ int main(int argc, char *argv[])
     TForm_About aboutForm;
     Form_About = &aboutForm;
 
+    QSocketNotifier endRequested(endSignals, QSocketNotifier::Read);
+    endRequested.setEnabled(endSignals >= 0);
+    QObject::connect(&endRequested, &QSocketNotifier::activated, [endSignals] {
+        signalfd_siginfo info;
+        while (read(endSignals, &info, sizeof info) == sizeof info) {
+        }
+        QApplication::closeAllWindows();
+    });
+
     Form_Main->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (endSignals >= 0)
+        close(endSignals);
+    return status;
 }

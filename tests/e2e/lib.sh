@@ -17,12 +17,11 @@ fail() {
 
 # wait_for SECONDS COMMAND...: polls until COMMAND succeeds.
 wait_for() {
-    local tries
-    tries=$(awk -v s="$1" 'BEGIN { print int(s * 20) }')
+    local deadline
+    deadline=$(( $(date +%s%N) / 1000000 + $(awk -v s="$1" 'BEGIN { print int(s * 1000) }') ))
     shift
     until "$@" >/dev/null 2>&1; do
-        [ "$tries" -gt 0 ] || return 1
-        tries=$((tries - 1))
+        [ $(( $(date +%s%N) / 1000000 )) -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
