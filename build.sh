@@ -2,6 +2,7 @@
 # Installs what is missing, builds, then starts the program or runs the tests.
 #   ./build.sh run     build and start Quorvel
 #   ./build.sh test    build and run the whole test suite
+#   ./build.sh sanitize  the same suite built with ASan and UBSan, in build-sanitize/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,24 +27,32 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# build DIR [CMAKE-OPTION...]
 build() {
-    [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build --parallel "$(nproc)"
+    local dir=$1
+    shift
+    [ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" "$@"
+    cmake --build "$dir" --parallel "$(nproc)"
 }
 
 case "${1:-}" in
 run)
     install_missing
-    build
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     exec build/quorvel
     ;;
 test)
     install_missing
-    build
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure
     ;;
+sanitize)
+    install_missing
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON
+    ctest --test-dir build-sanitize --output-on-failure
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|sanitize" >&2
     exit 2
     ;;
 esac

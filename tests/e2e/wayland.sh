@@ -40,7 +40,7 @@ echo "ok - starts and paints as a Wayland client"
 kill -TERM "$program_pid"
 status=0
 wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status on a request to end"
+[ "$status" -eq 0 ] || fail "exit code $status on a request to end: $(cat "$workdir/program.log")"
 if grep -v -e '^$' "$workdir/program.log" | grep -q .; then
     fail "the program complained: $(cat "$workdir/program.log")"
 fi
