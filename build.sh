@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-    cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins  # build and run
+    cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools        # build
+    libxcb1-dev qt6-qpa-plugins                                     # build and run
     fonts-liberation2 fonts-dejavu-core                             # font substitutes
     xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl     # tests on a real X server
     weston qt6-wayland                                              # test on a Wayland compositor

@@ -1,3 +1,5 @@
+#include "ClipboardHandover.h"
+
 #include "../forms/AboutUnit.h"
 #include "../forms/Quorvel_ColorUnit.h"
 
@@ -81,6 +83,7 @@ int main(int argc, char *argv[])
 
     Form_Main->show();
     const int status = QApplication::exec();
+    Keep_Clipboard_After_Exit();
     if (endSignals >= 0)
         close(endSignals);
     return status;

@@ -1,0 +1,131 @@
+#include "ClipboardHandover.h"
+
+#include "X11Text.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+extern char **environ;
+
+namespace {
+
+constexpr int readyTimeoutMs = 500;
+
+// The helper sits beside the program in the build tree and in the
+// installation's libexec folder; it is never looked up on PATH.
+QString helperPath()
+{
+    const QDir dir(QCoreApplication::applicationDirPath());
+    for (const QString &candidate : {dir.filePath(QStringLiteral("quorvel-keep-clipboard")),
+                                     dir.filePath(QStringLiteral(QUORVEL_HELPER_FROM_BINDIR))}) {
+        if (QFileInfo(candidate).isExecutable())
+            return QDir::cleanPath(candidate);
+    }
+    return {};
+}
+
+xcb_window_t selectionOwner(xcb_connection_t *connection, const char *selection)
+{
+    const xcb_atom_t atom = Intern_Atom(connection, selection);
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom), nullptr), &std::free);
+    return owner ? owner->owner : XCB_NONE;
+}
+
+// Asks the server rather than Qt, which may not yet have seen another
+// client take the clipboard just before the program ended.
+bool weOwnClipboard(xcb_connection_t *connection)
+{
+    const xcb_window_t owner = selectionOwner(connection, "CLIPBOARD");
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    return owner != XCB_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
+// Starts the helper with Text on its standard input and waits a moment for
+// it to say that it owns the clipboard.
+void startHelper(const QString &path, const QByteArray &text)
+{
+    int toHelper[2];
+    int fromHelper[2];
+    if (pipe2(toHelper, O_CLOEXEC) != 0)
+        return;
+    if (pipe2(fromHelper, O_CLOEXEC) != 0) {
+        close(toHelper[0]);
+        close(toHelper[1]);
+        return;
+    }
+    // The helper must not inherit the signals the program blocks.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toHelper[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromHelper[1], STDOUT_FILENO);
+    const QByteArray program = QFile::encodeName(path);
+    char *argv[] = {const_cast<char *>(program.constData()), nullptr};
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, program.constData(), &actions, &attributes, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(toHelper[0]);
+    close(fromHelper[1]);
+
+    if (started) {
+        const char *data = text.constData();
+        qsizetype left = text.size();
+        while (left > 0) {
+            const ssize_t n = write(toHelper[1], data, std::size_t(left));
+            if (n <= 0)
+                break;
+            data += n;
+            left -= n;
+        }
+    }
+    close(toHelper[1]);
+    if (started) {
+        pollfd ready{fromHelper[0], POLLIN, 0};
+        char answer = 0;
+        if (poll(&ready, 1, readyTimeoutMs) == 1 && read(fromHelper[0], &answer, 1) == 1 && answer == '1') {
+            // It runs on by itself; it is reaped by init once our process is gone.
+        } else {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    close(fromHelper[0]);
+}
+
+} // namespace
+
+void Keep_Clipboard_After_Exit()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !weOwnClipboard(connection) || selectionOwner(connection, "CLIPBOARD_MANAGER") != XCB_NONE)
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    const QString helper = helperPath();
+    if (!helper.isEmpty())
+        startHelper(helper, text.toUtf8());
+}

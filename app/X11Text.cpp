@@ -1,0 +1,88 @@
+#include "X11Text.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+xcb_atom_t Intern_Atom(xcb_connection_t *Connection, const char *Name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(Connection, 0, std::strlen(Name), Name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(Connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : XCB_NONE;
+}
+
+TTextAtoms Intern_Text_Atoms(xcb_connection_t *Connection)
+{
+    TTextAtoms atoms;
+    atoms.Clipboard = Intern_Atom(Connection, "CLIPBOARD");
+    atoms.Targets = Intern_Atom(Connection, "TARGETS");
+    atoms.Timestamp = Intern_Atom(Connection, "TIMESTAMP");
+    atoms.Utf8String = Intern_Atom(Connection, "UTF8_STRING");
+    atoms.Text = Intern_Atom(Connection, "TEXT");
+    atoms.TextPlain = Intern_Atom(Connection, "text/plain");
+    atoms.TextPlainUtf8 = Intern_Atom(Connection, "text/plain;charset=utf-8");
+    return atoms;
+}
+
+xcb_window_t Create_Hidden_Window(xcb_connection_t *Connection)
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data;
+    const xcb_window_t window = xcb_generate_id(Connection);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(Connection, XCB_COPY_FROM_PARENT, window, screen->root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    return window;
+}
+
+xcb_timestamp_t Server_Time(xcb_connection_t *Connection, xcb_window_t Window)
+{
+    const xcb_atom_t name = Intern_Atom(Connection, "_QUORVEL_TIMESTAMP");
+    xcb_change_property(Connection, XCB_PROP_MODE_APPEND, Window, name, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(Connection);
+    while (xcb_generic_event_t *event = xcb_wait_for_event(Connection)) {
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto *notify = reinterpret_cast<xcb_property_notify_event_t *>(event);
+            if (notify->window == Window && notify->atom == name)
+                return notify->time;
+        }
+    }
+    return XCB_CURRENT_TIME;
+}
+
+void Answer_Text_Request(xcb_connection_t *Connection, const TTextAtoms &Atoms,
+                         const xcb_selection_request_event_t &Request, const std::string &Text,
+                         xcb_timestamp_t OwnedSince)
+{
+    // Old clients name no property: they mean the target itself.
+    xcb_atom_t property = Request.property == XCB_NONE ? Request.target : Request.property;
+    const xcb_atom_t target = Request.target;
+    if (target == Atoms.Targets) {
+        const xcb_atom_t targets[] = {Atoms.Targets, Atoms.Timestamp, Atoms.Utf8String, Atoms.TextPlainUtf8,
+                                      XCB_ATOM_STRING, Atoms.Text, Atoms.TextPlain};
+        xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Request.requestor, property, XCB_ATOM_ATOM, 32,
+                            sizeof targets / sizeof targets[0], targets);
+    } else if (target == Atoms.Timestamp) {
+        xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Request.requestor, property, XCB_ATOM_INTEGER, 32,
+                            1, &OwnedSince);
+    } else if (target == Atoms.Utf8String || target == Atoms.TextPlainUtf8 || target == XCB_ATOM_STRING
+               || target == Atoms.Text || target == Atoms.TextPlain) {
+        // The codes are plain ASCII, the same bytes in every one of these.
+        const xcb_atom_t type = target == Atoms.Text ? xcb_atom_t(XCB_ATOM_STRING) : target;
+        xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Request.requestor, property, type, 8, Text.size(),
+                            Text.data());
+    } else {
+        property = XCB_NONE;
+    }
+
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = Request.time;
+    notify.requestor = Request.requestor;
+    notify.selection = Request.selection;
+    notify.target = Request.target;
+    notify.property = property;
+    xcb_send_event(Connection, 0, Request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&notify));
+    xcb_flush(Connection);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Serving a text selection on X11 with plain xcb, for the processes that
+// keep the clipboard alive after the program ends.  No Qt: they must start
+// fast and stay small.
+
+#include <xcb/xcb.h>
+
+#include <string>
+
+struct TTextAtoms {
+    xcb_atom_t Clipboard = XCB_NONE;
+    xcb_atom_t Targets = XCB_NONE;
+    xcb_atom_t Timestamp = XCB_NONE;
+    xcb_atom_t Utf8String = XCB_NONE;
+    xcb_atom_t Text = XCB_NONE;
+    xcb_atom_t TextPlain = XCB_NONE;
+    xcb_atom_t TextPlainUtf8 = XCB_NONE;
+};
+
+xcb_atom_t Intern_Atom(xcb_connection_t *Connection, const char *Name);
+TTextAtoms Intern_Text_Atoms(xcb_connection_t *Connection);
+
+// A window of our own that no one sees, to own selections with.
+xcb_window_t Create_Hidden_Window(xcb_connection_t *Connection);
+
+// The server's current time, read off a property change on Window.
+xcb_timestamp_t Server_Time(xcb_connection_t *Connection, xcb_window_t Window);
+
+// Answers a request for the selection the caller owns with Text, in
+// whichever of the text targets the requestor asked for.
+void Answer_Text_Request(xcb_connection_t *Connection, const TTextAtoms &Atoms,
+                         const xcb_selection_request_event_t &Request, const std::string &Text,
+                         xcb_timestamp_t OwnedSince);
