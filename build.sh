@@ -3,6 +3,7 @@
 #   ./build.sh run     build and start Quorvel
 #   ./build.sh test    build and run the whole test suite
 #   ./build.sh sanitize  the same suite built with ASan and UBSan, in build-sanitize/
+#   ./build.sh bench   build, then measure against a bare Qt window and QColorDialog
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +14,7 @@ packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl     # tests on a real X server
     weston qt6-wayland                                              # test on a Wayland compositor
     desktop-file-utils appstream dpkg-dev                           # packaging checks
+    valgrind                                                        # benchmark
 )
 
 install_missing() {
@@ -47,13 +49,18 @@ test)
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure
     ;;
+bench)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    exec bench/run.sh build
+    ;;
 sanitize)
     install_missing
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON
     ctest --test-dir build-sanitize --output-on-failure
     ;;
 *)
-    echo "usage: $0 run|test|sanitize" >&2
+    echo "usage: $0 run|test|sanitize|bench" >&2
     exit 2
     ;;
 esac
