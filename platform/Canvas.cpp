@@ -18,6 +18,20 @@ TColor From_QColor(const QColor &Color)
     return Pack_Color(Color.red(), Color.green(), Color.blue());
 }
 
+TColor Color_From_Name(const QString &Name)
+{
+    static const struct {
+        const char *name;
+        TColor color;
+    } names[] = {{"clBlack", clBlack}, {"clRed", clRed},       {"clLime", clLime},   {"clBlue", clBlue},
+                 {"clYellow", clYellow}, {"clSilver", clSilver}, {"clWhite", clWhite}};
+    for (const auto &n : names) {
+        if (Name == QLatin1String(n.name))
+            return n.color;
+    }
+    return clBlack;
+}
+
 TCanvas::TCanvas(QImage &bitmap, int pixelsPerInch, std::function<void()> changed)
     : bitmap(bitmap)
     , pixelsPerInch(pixelsPerInch)

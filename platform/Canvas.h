@@ -57,3 +57,6 @@ private:
 
 QColor To_QColor(TColor Color);
 TColor From_QColor(const QColor &Color);
+// The named colours of the window descriptions ("clRed", ...); black for
+// a name it does not know.
+TColor Color_From_Name(const QString &Name);

@@ -1,5 +1,7 @@
 #include "Memo.h"
 
+#include "Canvas.h"
+
 #include <QKeyEvent>
 
 TMemo::TMemo(QWidget *parent)
@@ -20,4 +22,12 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::SetColor(const QString &Name)
+{
+    color = Name;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, To_QColor(Color_From_Name(Name)));
+    setPalette(p);
 }

@@ -9,16 +9,21 @@ class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
     Q_PROPERTY(bool WantReturns READ WantReturns WRITE SetWantReturns)
+    // The background, by the platform's colour name ("clSilver", ...).
+    Q_PROPERTY(QString Color READ Color WRITE SetColor)
 
 public:
     explicit TMemo(QWidget *parent = nullptr);
 
     bool WantReturns() const { return wantReturns; }
     void SetWantReturns(bool Value) { wantReturns = Value; }
+    QString Color() const { return color; }
+    void SetColor(const QString &Name);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool wantReturns = true;
+    QString color;
 };

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void windowSettings();
     void controls_data();
     void controls();
+    void readOutColours_data();
+    void readOutColours();
     void keyboardOrderAndInitialFocus();
     void hintsOnlyWhereSwitchedOn();
 
@@ -132,9 +135,9 @@ void TestMainForm::controls_data()
         QTest::newRow(name) << name << cls << parent << rect << text;
     };
     row("GroupBox3", "QGroupBox", "Form_Main", {8, 8, 345, 153}, "Select RGB Color");
-    row("Label_Red", "QLabel", "GroupBox3", {8, 16, 73, 25}, "  0");
-    row("Label_Green", "QLabel", "GroupBox3", {8, 48, 73, 25}, "  0");
-    row("Label_Blue", "QLabel", "GroupBox3", {8, 80, 73, 25}, "  0");
+    row("Label_Red", "TLabel", "GroupBox3", {8, 16, 73, 25}, "  0");
+    row("Label_Green", "TLabel", "GroupBox3", {8, 48, 73, 25}, "  0");
+    row("Label_Blue", "TLabel", "GroupBox3", {8, 80, 73, 25}, "  0");
     row("ScrollBar_Red", "TScrollBar", "GroupBox3", {65, 16, 272, 25}, "");
     row("ScrollBar_Green", "TScrollBar", "GroupBox3", {65, 48, 272, 25}, "");
     row("ScrollBar_Blue", "TScrollBar", "GroupBox3", {65, 80, 272, 25}, "");
@@ -170,6 +173,38 @@ void TestMainForm::controls()
     else if (auto *edit = qobject_cast<QLineEdit *>(widget))
         QCOMPARE(edit->text(), text);
     QCOMPARE(widget->isVisible(), name != QLatin1String("Edit_Temp"));
+}
+
+void TestMainForm::readOutColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+
+    QTest::newRow("red") << "Label_Red" << QColor(255, 0, 0) << QColor(255, 255, 0);
+    QTest::newRow("green") << "Label_Green" << QColor(0, 255, 0) << QColor(0, 0, 0);
+    QTest::newRow("blue") << "Label_Blue" << QColor(0, 0, 255) << QColor(255, 255, 0);
+}
+
+void TestMainForm::readOutColours()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+
+    auto *label = form->findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->font().pixelSize(), 13);
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    form->findChild<QScrollBar *>(QString(name).replace(QLatin1String("Label"), QLatin1String("ScrollBar")))->setValue(188);
+    const QImage image = label->grab().toImage();
+    QCOMPARE(image.pixelColor(2, 2), background);
+    int textPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < 57; ++x)
+            textPixels += image.pixelColor(x, y) == text;
+    QVERIFY2(textPixels > 10, qPrintable(QString::number(textPixels)));
 }
 
 void TestMainForm::keyboardOrderAndInitialFocus()
