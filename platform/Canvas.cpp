@@ -64,27 +64,35 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
     changed();
 }
 
+const QFontMetrics &TCanvas::metrics() const
+{
+    if (!resolved || resolved->name != Font.Name || resolved->size != Font.Size || resolved->style != Font.Style) {
+        const QFont font = qtFont();
+        resolved.emplace(ResolvedFont{Font.Name, Font.Size, Font.Style, font, QFontMetrics(font, &bitmap)});
+    }
+    return resolved->metrics;
+}
+
 int TCanvas::TextWidth(const QString &Text) const
 {
-    return QFontMetrics(qtFont(), &bitmap).horizontalAdvance(Text);
+    return metrics().horizontalAdvance(Text);
 }
 
 int TCanvas::TextHeight(const QString &Text) const
 {
     Q_UNUSED(Text);
-    return QFontMetrics(qtFont(), &bitmap).height();
+    return metrics().height();
 }
 
 void TCanvas::TextOut(int X, int Y, const QString &Text)
 {
     QPainter painter(&bitmap);
-    const QFont font = qtFont();
-    const QFontMetrics metrics(font, &bitmap);
-    const QRect box(X, Y, metrics.horizontalAdvance(Text), metrics.height());
+    const QFontMetrics &fontMetrics = metrics();
+    const QRect box(X, Y, fontMetrics.horizontalAdvance(Text), fontMetrics.height());
     painter.fillRect(box, To_QColor(Brush.Color));
-    painter.setFont(font);
+    painter.setFont(resolved->font);
     painter.setPen(To_QColor(Font.Color));
-    painter.drawText(QPoint(X, Y + metrics.ascent()), Text);
+    painter.drawText(QPoint(X, Y + fontMetrics.ascent()), Text);
     lastText = Text;
     changed();
 }

@@ -3,10 +3,12 @@
 #include "../colour/ColorArithmetic.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Drawing state and operations on a bitmap, in the manner of a stateful
 // canvas: set brush, pen and font, then call the operations.  Coordinates
@@ -49,6 +51,19 @@ public:
     QString LastText() const { return lastText; }
 
 private:
+    // Resolving a font is costly and the painter asks for the same one on
+    // every update: keep the last one with its metrics.
+    const QFontMetrics &metrics() const;
+
+    struct ResolvedFont {
+        QString name;
+        int size;
+        int style;
+        QFont font;
+        QFontMetrics metrics;
+    };
+    mutable std::optional<ResolvedFont> resolved;
+
     QImage &bitmap;
     int pixelsPerInch;
     std::function<void()> changed;
