@@ -45,7 +45,10 @@ int blockEndSignals()
     sigaddset(&endSet, SIGHUP);
     if (pthread_sigmask(SIG_BLOCK, &endSet, nullptr) != 0)
         return -1;
-    return signalfd(-1, &endSet, SFD_NONBLOCK | SFD_CLOEXEC);
+    const int fd = signalfd(-1, &endSet, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (fd < 0)
+        pthread_sigmask(SIG_UNBLOCK, &endSet, nullptr); // better the default end than none
+    return fd;
 }
 
 } // namespace
@@ -72,14 +75,15 @@ int main(int argc, char *argv[])
     TForm_About aboutForm;
     Form_About = &aboutForm;
 
-    QSocketNotifier endRequested(endSignals, QSocketNotifier::Read);
-    endRequested.setEnabled(endSignals >= 0);
-    QObject::connect(&endRequested, &QSocketNotifier::activated, [endSignals] {
-        signalfd_siginfo info;
-        while (read(endSignals, &info, sizeof info) == sizeof info) {
-        }
-        QApplication::closeAllWindows();
-    });
+    if (endSignals >= 0) {
+        auto *endRequested = new QSocketNotifier(endSignals, QSocketNotifier::Read, &Application);
+        QObject::connect(endRequested, &QSocketNotifier::activated, [endSignals] {
+            signalfd_siginfo info;
+            while (read(endSignals, &info, sizeof info) == sizeof info) {
+            }
+            QApplication::closeAllWindows();
+        });
+    }
 
     Form_Main->show();
     const int status = QApplication::exec();
