@@ -75,14 +75,19 @@ void Answer_Text_Request(xcb_connection_t *Connection, const TTextAtoms &Atoms,
     } else {
         property = XCB_NONE;
     }
+    Send_Selection_Notify(Connection, Request, property);
+}
 
+void Send_Selection_Notify(xcb_connection_t *Connection, const xcb_selection_request_event_t &Request,
+                           xcb_atom_t Property)
+{
     xcb_selection_notify_event_t notify{};
     notify.response_type = XCB_SELECTION_NOTIFY;
     notify.time = Request.time;
     notify.requestor = Request.requestor;
     notify.selection = Request.selection;
     notify.target = Request.target;
-    notify.property = property;
+    notify.property = Property;
     xcb_send_event(Connection, 0, Request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&notify));
     xcb_flush(Connection);
 }

@@ -27,6 +27,11 @@ xcb_window_t Create_Hidden_Window(xcb_connection_t *Connection);
 // The server's current time, read off a property change on Window.
 xcb_timestamp_t Server_Time(xcb_connection_t *Connection, xcb_window_t Window);
 
+// Tells the requestor that its request was answered in Property, or
+// refused when Property is XCB_NONE.
+void Send_Selection_Notify(xcb_connection_t *Connection, const xcb_selection_request_event_t &Request,
+                           xcb_atom_t Property);
+
 // Answers a request for the selection the caller owns with Text, in
 // whichever of the text targets the requestor asked for.
 void Answer_Text_Request(xcb_connection_t *Connection, const TTextAtoms &Atoms,

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -37,8 +38,7 @@ protected:
             // which it has done by the time it activates it: size and
             // centre the window again, now with its frame.
             frameChecked = true;
-            if (frameSize() != QSize(0, 0))
-                placeInFrame();
+            placeOnceFramed(frameChecks);
         } else if (event->type() == QEvent::KeyPress && qobject_cast<QDialog *>(form)) {
             // Only a cancel button would close the window on Escape.
             const auto *key = static_cast<QKeyEvent *>(event);
@@ -58,6 +58,20 @@ private:
         if (centre)
             Center_On_Screen(form);
     }
+
+    // Qt may learn of the frame a moment after the activation: look again
+    // a few times before taking the window to have no frame at all.
+    void placeOnceFramed(int checksLeft)
+    {
+        if (frameSize() != QSize(0, 0)) {
+            placeInFrame();
+        } else if (checksLeft > 0) {
+            QTimer::singleShot(frameCheckInterval, this, [this, checksLeft] { placeOnceFramed(checksLeft - 1); });
+        }
+    }
+
+    static constexpr int frameChecks = 10;
+    static constexpr int frameCheckInterval = 30; // ms
 
     // The first control in keyboard order starts with the focus.
     void focusFirstControl()

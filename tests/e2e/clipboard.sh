@@ -10,14 +10,6 @@ source "$(dirname "$0")/lib.sh"
 keeper_pids() {
     pgrep -f '^/.*/quorvel-keep-clipboard$' || true
 }
-close_program() {
-    local started status=0
-    started=$(date +%s%N)
-    click 404 72
-    wait "$program_pid" || status=$?
-    close_ms=$(( ($(date +%s%N) - started) / 1000000 ))
-    [ "$status" -eq 0 ] || fail "$case_name: exit code $status"
-}
 
 start_x
 

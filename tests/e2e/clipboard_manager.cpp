@@ -72,16 +72,7 @@ int main()
             text = fetchClipboardText(connection, atoms, window, saved, request.time);
             ownedSince = Server_Time(connection, window);
             xcb_set_selection_owner(connection, window, atoms.Clipboard, ownedSince);
-            xcb_selection_notify_event_t notify{};
-            notify.response_type = XCB_SELECTION_NOTIFY;
-            notify.time = request.time;
-            notify.requestor = request.requestor;
-            notify.selection = request.selection;
-            notify.target = request.target;
-            notify.property = text.empty() ? XCB_NONE : request.property;
-            xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                           reinterpret_cast<const char *>(&notify));
-            xcb_flush(connection);
+            Send_Selection_Notify(connection, request, text.empty() ? xcb_atom_t(XCB_NONE) : request.property);
             std::printf("saved %s\n", text.c_str());
             std::fflush(stdout);
         } else if (request.selection == atoms.Clipboard) {

@@ -90,3 +90,29 @@ expect_code() {
     click "$x" 296
     wait_for 5 clipboard_is "$2" || fail "$case_name: $1 Copy gave '$(clipboard)', expected '$2'"
 }
+
+about_visible() {
+    xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null
+}
+
+about_gone() {
+    ! about_visible
+}
+
+# open_about: presses About and waits for the About window, left in $about.
+open_about() {
+    click 404 32
+    wait_for 5 about_visible || fail "$case_name: the About window did not open"
+    about=$(xdotool search --onlyvisible --name '^About Quorvel$' | head -n 1)
+}
+
+# close_program: presses Close; the program must end with exit code 0.
+# Leaves the milliseconds from the click to the end in $close_ms.
+close_program() {
+    local started status=0
+    started=$(date +%s%N)
+    click 404 72
+    wait "$program_pid" || status=$?
+    close_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+    [ "$status" -eq 0 ] || fail "$case_name: exit code $status"
+}

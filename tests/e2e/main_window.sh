@@ -61,18 +61,6 @@ xdotool mouseup 1
 expect_code rgb '"#0000FF"'
 echo "ok - $case_name"
 
-about_visible() {
-    xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null
-}
-about_gone() {
-    ! about_visible
-}
-open_about() {
-    click 404 32
-    wait_for 5 about_visible || fail "$case_name: the About window did not open"
-    about=$(xdotool search --onlyvisible --name '^About Quorvel$' | head -n 1)
-}
-
 case_name="About opens centred on the screen"
 open_about
 [ "$(window_geometry "$about")" = "271 240 482 288" ] || fail "$case_name: at $(window_geometry "$about")"
@@ -106,8 +94,5 @@ wait_for 5 about_gone || fail "$case_name: Enter did not close it"
 echo "ok - $case_name"
 
 case_name="close ends the program with exit code 0"
-click 404 72
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "$case_name: exit code $status"
+close_program
 echo "ok - $case_name"

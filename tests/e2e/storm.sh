@@ -19,15 +19,8 @@ start_program "$program"
 rss_kb() {
     awk '/^VmRSS:/ { print $2 }' "/proc/$program_pid/status"
 }
-about_visible() {
-    xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null
-}
-about_gone() {
-    ! about_visible
-}
 about_round_trip() {
-    click 404 32
-    wait_for 5 about_visible || fail "the About window did not open"
+    open_about
     key Return
     wait_for 5 about_gone || fail "the About window did not close"
 }

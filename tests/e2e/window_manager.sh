@@ -45,23 +45,16 @@ case_name="the main window is centred with its frame"
 wait_for 5 centred "$window" || fail "$case_name: at $(outer_geometry "$window")"
 echo "ok - $case_name"
 
-about_visible() {
-    xdotool search --onlyvisible --name '^About Quorvel$' >/dev/null
-}
-about_gone() {
-    ! about_visible
-}
-open_about() {
+open_framed_about() {
+    # The window manager moved the main window into its frame.
     read -r win_x win_y _ _ < <(window_geometry "$window")
     xdotool windowactivate --sync "$window" 2>/dev/null || true
-    click 404 32
-    wait_for 5 about_visible || fail "$case_name: the About window did not open"
-    about=$(xdotool search --onlyvisible --name '^About Quorvel$' | head -n 1)
+    open_about
     wait_for 5 has_frame "$about" || fail "$case_name: the About window has no frame"
 }
 
 case_name="the About window is sizeable, its outer size 482 x 288"
-open_about
+open_framed_about
 actions=$(allowed "$about")
 grep -q _NET_WM_ACTION_RESIZE <<<"$actions" || fail "$case_name: $actions"
 outer_is() {

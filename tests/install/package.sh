@@ -25,10 +25,7 @@ dpkg-deb --info "$deb" | grep -q 'Depends:.*libqt6widgets6' || fail "package doe
 dpkg-deb -x "$deb" "$workdir/root"
 echo "ok - package $(basename "$deb") built"
 
+case_name="the packaged program starts and closes"
 start_program "$workdir/root/usr/bin/quorvel"
-case_name="packaged program"
-click 404 72
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the packaged program exited with $status"
-echo "ok - the packaged program starts and closes"
+close_program
+echo "ok - $case_name"
