@@ -11,6 +11,17 @@
 
 namespace {
 
+// Moves a top-level window to the centre of its whole screen; a coordinate
+// that would be negative becomes 0.
+void centerOnScreen(QWidget *form)
+{
+    const QRect screen = form->screen()->geometry();
+    const QSize outer = form->frameGeometry().size();
+    const int left = qMax(0, (screen.width() - outer.width()) / 2);
+    const int top = qMax(0, (screen.height() - outer.height()) / 2);
+    form->move(screen.topLeft() + QPoint(left, top));
+}
+
 class FormBehaviour : public QObject
 {
 public:
@@ -56,7 +67,7 @@ private:
         if (outerSize.isValid())
             form->resize(outerSize - frameSize());
         if (centre)
-            Center_On_Screen(form);
+            centerOnScreen(form);
     }
 
     // Qt may learn of the frame a moment after the activation: look again
@@ -92,15 +103,6 @@ private:
 };
 
 } // namespace
-
-void Center_On_Screen(QWidget *Form)
-{
-    const QRect screen = Form->screen()->geometry();
-    const QSize outer = Form->frameGeometry().size();
-    const int left = qMax(0, (screen.width() - outer.width()) / 2);
-    const int top = qMax(0, (screen.height() - outer.height()) / 2);
-    Form->move(screen.topLeft() + QPoint(left, top));
-}
 
 void Apply_Form_Settings(QWidget *Form)
 {

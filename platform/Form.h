@@ -11,7 +11,3 @@ class QWidget;
 // A dialog without a cancel button is not closed by Escape.
 // Font point sizes are turned into the pixel heights the fonts were designed at.
 void Apply_Form_Settings(QWidget *Form);
-
-// Moves a top-level window to the centre of its whole screen; a coordinate
-// that would be negative becomes 0.
-void Center_On_Screen(QWidget *Form);

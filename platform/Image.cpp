@@ -21,7 +21,6 @@ TCanvas &TImage::Canvas()
         canvas = std::make_unique<TCanvas>(bitmap, logicalDpiY(), [this] {
             update();
             setAccessibleDescription(canvas->LastText());
-            Q_EMIT PictureChanged();
         });
     }
     return *canvas;

@@ -29,9 +29,6 @@ public:
     bool AutoSize() const { return autoSize; }
     void SetAutoSize(bool Value);
 
-Q_SIGNALS:
-    void PictureChanged();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
