@@ -2,6 +2,13 @@
 
 #include "Canvas.h"
 
+void Set_Palette_Color(QWidget *Widget, QPalette::ColorRole Role, const QString &Name)
+{
+    QPalette p = Widget->palette();
+    p.setColor(Role, To_QColor(Color_From_Name(Name)));
+    Widget->setPalette(p);
+}
+
 TLabel::TLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -10,16 +17,12 @@ TLabel::TLabel(QWidget *parent)
 void TLabel::SetColor(const QString &Name)
 {
     color = Name;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, To_QColor(Color_From_Name(Name)));
-    setPalette(p);
+    Set_Palette_Color(this, QPalette::Window, Name);
     setAutoFillBackground(true);
 }
 
 void TLabel::SetFontColor(const QString &Name)
 {
     fontColor = Name;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, To_QColor(Color_From_Name(Name)));
-    setPalette(p);
+    Set_Palette_Color(this, QPalette::WindowText, Name);
 }

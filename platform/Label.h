@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QPalette>
+
+// Sets one colour of a widget's palette by the platform's colour name.
+void Set_Palette_Color(QWidget *Widget, QPalette::ColorRole Role, const QString &Name);
 
 // A label whose background and text colours are set by the platform's
 // colour names ("clRed", "clYellow", ...), as the window descriptions

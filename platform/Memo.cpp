@@ -1,6 +1,6 @@
 #include "Memo.h"
 
-#include "Canvas.h"
+#include "Label.h"
 
 #include <QKeyEvent>
 
@@ -27,7 +27,5 @@ void TMemo::keyPressEvent(QKeyEvent *event)
 void TMemo::SetColor(const QString &Name)
 {
     color = Name;
-    QPalette p = palette();
-    p.setColor(QPalette::Base, To_QColor(Color_From_Name(Name)));
-    setPalette(p);
+    Set_Palette_Color(this, QPalette::Base, Name);
 }
