@@ -73,6 +73,7 @@ private Q_SLOTS:
     void oneUpdatePerRealChange();
     void guardStopsNestedUpdates();
 
+    void copyGlyphBesideCaption();
     void copyPutsNineCharacters();
     void mouseOnScrollBar();
     void dragFollowsThumb();
@@ -330,6 +331,42 @@ void TestMainForm::guardStopsNestedUpdates()
     form->Update_All();
     QCOMPARE(updates.count(), 1);
     QCOMPARE(form->Code_RGB, QStringLiteral("\"#C80000\""));
+}
+
+void TestMainForm::copyGlyphBesideCaption()
+{
+    // The glyph's navy lines mark where it is drawn; the caption's ink lies
+    // to its right, a few pixels on, and the two are centred together.
+    const QImage image = form->BitBtn_Copy_RGB->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto columnHas = [&image](int x, auto predicate) {
+        for (int y = 4; y < image.height() - 4; ++y)
+            if (predicate(image.pixelColor(x, y)))
+                return true;
+        return false;
+    };
+    int glyphLeft = -1;
+    for (int x = 0; x < image.width() && glyphLeft < 0; ++x)
+        if (columnHas(x, [](const QColor &c) { return c == QColor(0, 0, 128); }))
+            glyphLeft = x;
+    QVERIFY2(glyphLeft >= 0, "glyph not found");
+    // The navy lines start 4 px inside the 20 px image.
+    const int imageLeft = glyphLeft - 4;
+    const int imageRight = imageLeft + 19;
+    int textLeft = -1;
+    int textRight = -1;
+    for (int x = imageRight + 1; x < image.width(); ++x) {
+        if (columnHas(x, [](const QColor &c) { return c.lightness() < 80; })) {
+            if (textLeft < 0)
+                textLeft = x;
+            textRight = x;
+        }
+    }
+    QVERIFY2(textLeft >= 0, "caption not found");
+    const int gap = textLeft - imageRight - 1;
+    // Qt spaces icon and text by 4 px; the caption's ink may start a pixel early.
+    QVERIFY2(gap >= 3 && gap <= 6, qPrintable(QStringLiteral("gap %1").arg(gap)));
+    const int centre = (imageLeft + textRight) / 2;
+    QVERIFY2(qAbs(centre - image.width() / 2) <= 3, qPrintable(QStringLiteral("centre %1").arg(centre)));
 }
 
 void TestMainForm::copyPutsNineCharacters()
