@@ -46,11 +46,12 @@ public:
     // Draws Text with its top-left corner at (X, Y) on a box of brush colour.
     void TextOut(int X, int Y, const QString &Text);
 
-    QFont qtFont() const;
     // The text of the last TextOut, for screen readers.
     QString LastText() const { return lastText; }
 
 private:
+    QFont qtFont() const;
+
     // Resolving a font is costly and the painter asks for the same one on
     // every update: keep the last one with its metrics.
     const QFontMetrics &metrics() const;

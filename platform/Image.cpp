@@ -20,7 +20,10 @@ TCanvas &TImage::Canvas()
         }
         canvas = std::make_unique<TCanvas>(bitmap, logicalDpiY(), [this] {
             update();
-            setAccessibleDescription(canvas->LastText());
+            // Each drawing operation reports here; tell screen readers only
+            // when the text on the picture has really changed.
+            if (accessibleDescription() != canvas->LastText())
+                setAccessibleDescription(canvas->LastText());
         });
     }
     return *canvas;
