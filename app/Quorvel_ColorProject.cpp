@@ -1,4 +1,4 @@
-#include "ClipboardHandover.h"
+#include "../clipboard/ClipboardHandover.h"
 
 #include "../forms/AboutUnit.h"
 #include "../forms/Quorvel_ColorUnit.h"

@@ -2,7 +2,7 @@
 
 #include "AboutUnit.h"
 
-#include "../colour/ColorPanel.h"
+#include "../painter/ColorPanel.h"
 #include "../platform/Form.h"
 
 TForm_Main *Form_Main = nullptr;

@@ -1,4 +1,4 @@
-#include "colour/ColorPanel.h"
+#include "painter/ColorPanel.h"
 #include "platform/Image.h"
 
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "colour/ColorPanel.h"
+#include "painter/ColorPanel.h"
 #include "forms/Quorvel_ColorUnit.h"
 
 #include <QSet>

@@ -3,7 +3,7 @@
 // (SAVE_TARGETS), and from then on serves that text as the clipboard.
 // Prints "ready" once it manages the clipboard.
 
-#include "app/X11Text.h"
+#include "clipboard/X11Text.h"
 
 #include <cstdio>
 #include <cstdlib>
