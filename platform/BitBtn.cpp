@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 
 namespace {
 
@@ -70,4 +71,17 @@ void TBitBtn::closeDialog()
         return;
     if (auto *dialog = qobject_cast<QDialog *>(window()))
         dialog->done(modalResult);
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

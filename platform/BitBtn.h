@@ -6,7 +6,8 @@
 // beside it, the image for the disabled state.  The colour of the bitmap's
 // bottom-left pixel is drawn transparent.  A button of a stock kind brings
 // its caption, glyph, modal result and default state with it; clicking a
-// button with a modal result closes its dialog with that result.
+// button with a modal result closes its dialog with that result.  A focused
+// button takes Enter as well as Space, in a dialog or not.
 class TBitBtn : public QPushButton
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     void SetKind(TBitBtnKind Value);
     int ModalResult() const { return modalResult; }
     void SetModalResult(int Value) { modalResult = Value; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void closeDialog();

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -66,4 +69,43 @@ void TScrollBar::keyPressEvent(QKeyEvent *event)
     }
     triggerAction(action);
     event->accept();
+}
+
+void TScrollBar::wheelEvent(QWheelEvent *event)
+{
+    const QPoint angle = event->angleDelta();
+    int delta = angle.y() != 0 ? angle.y() : angle.x();
+    if (event->inverted())
+        delta = -delta;
+    wheelRest += delta;
+    const bool page = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    constexpr int notch = QWheelEvent::DefaultDeltasPerStep;
+    // Turning the wheel towards the user, or to the right, moves towards the maximum.
+    while (wheelRest <= -notch || wheelRest >= notch) {
+        const bool towardsMaximum = wheelRest < 0;
+        wheelRest += towardsMaximum ? notch : -notch;
+        if (page)
+            triggerAction(towardsMaximum ? SliderPageStepAdd : SliderPageStepSub);
+        else
+            triggerAction(towardsMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+    }
+    event->accept();
+}
+
+void TScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    const QRect mark = thumb.adjusted(3, 3, -4, -4);
+    if (mark.width() < 2 || mark.height() < 2)
+        return;
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawRect(mark);
 }

@@ -5,7 +5,10 @@
 // A scroll bar that behaves the same on every desktop: a click beside the
 // thumb pages by the page step (some styles jump to the click instead), the
 // arrow keys move the thumb the way they point, Page Up/Down page, Home/End
-// go to the ends, and it takes the focus by Tab and by click.
+// go to the ends, and it takes the focus by Tab and by click.  A wheel notch
+// is one small step, or one page with Shift or Ctrl held, down and right
+// towards the maximum.  Keyboard focus shows as a dotted rectangle on the
+// thumb, whatever the style.
 class TScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -15,4 +18,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Eighths of a degree turned but not yet a whole notch (fine-grained wheels).
+    int wheelRest = 0;
 };

@@ -135,17 +135,17 @@ void TestMainForm::controls_data()
     auto row = [](const char *name, const char *cls, const char *parent, QRect rect, const char *text) {
         QTest::newRow(name) << name << cls << parent << rect << text;
     };
-    row("GroupBox3", "QGroupBox", "Form_Main", {8, 8, 345, 153}, "Select RGB Color");
+    row("GroupBox3", "TGroupBox", "Form_Main", {8, 8, 345, 153}, "Select RGB Color");
     row("Label_Red", "TLabel", "GroupBox3", {8, 16, 73, 25}, "  0");
     row("Label_Green", "TLabel", "GroupBox3", {8, 48, 73, 25}, "  0");
     row("Label_Blue", "TLabel", "GroupBox3", {8, 80, 73, 25}, "  0");
     row("ScrollBar_Red", "TScrollBar", "GroupBox3", {65, 16, 272, 25}, "");
     row("ScrollBar_Green", "TScrollBar", "GroupBox3", {65, 48, 272, 25}, "");
     row("ScrollBar_Blue", "TScrollBar", "GroupBox3", {65, 80, 272, 25}, "");
-    row("GroupBox1", "QGroupBox", "Form_Main", {8, 168, 217, 153}, "RGB Color");
+    row("GroupBox1", "TGroupBox", "Form_Main", {8, 168, 217, 153}, "RGB Color");
     row("Image_RGB", "TImage", "GroupBox1", {8, 16, 201, 89}, "");
     row("BitBtn_Copy_RGB", "TBitBtn", "GroupBox1", {8, 112, 201, 33}, "Copy");
-    row("GroupBox2", "QGroupBox", "Form_Main", {232, 168, 217, 153}, "Nearest Browser Safe Color");
+    row("GroupBox2", "TGroupBox", "Form_Main", {232, 168, 217, 153}, "Nearest Browser Safe Color");
     row("Image_Safe", "TImage", "GroupBox2", {8, 16, 201, 89}, "");
     row("BitBtn_Copy_Safe", "TBitBtn", "GroupBox2", {8, 112, 201, 33}, "Copy");
     row("BitBtn_Close", "TBitBtn", "Form_Main", {360, 56, 89, 33}, "Close");
