@@ -1,10 +1,24 @@
 #include "ColorArithmetic.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 constexpr int safeStep = 51;
 constexpr int lightThresholdSquared = 192 * 192;
+
+double linearChannel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(TColor color)
+{
+    const TChannels c = Unpack_Color(color);
+    return 0.2126 * linearChannel(c.Red) + 0.7152 * linearChannel(c.Green) + 0.0722 * linearChannel(c.Blue);
+}
 
 QString hexByte(int value)
 {
@@ -31,4 +45,11 @@ bool Is_Light_Color(TColor Color)
     const TChannels c = Unpack_Color(Color);
     const int s = c.Red * c.Red + c.Green * c.Green + c.Blue * c.Blue;
     return s > lightThresholdSquared;
+}
+
+double Contrast_Ratio(TColor First, TColor Second)
+{
+    const double a = relativeLuminance(First);
+    const double b = relativeLuminance(Second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }

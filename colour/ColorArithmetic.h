@@ -41,3 +41,7 @@ void Nearest_Safe_Value(int &Value);
 
 // True when black text reads better than white on Color.
 bool Is_Light_Color(TColor Color);
+
+// The contrast ratio of two colours as the web's accessibility guidelines
+// define it, from 1 (the same) to 21 (black on white).
+double Contrast_Ratio(TColor First, TColor Second);

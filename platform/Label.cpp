@@ -1,13 +1,8 @@
 #include "Label.h"
 
-#include "Canvas.h"
+#include "Palette.h"
 
-void Set_Palette_Color(QWidget *Widget, QPalette::ColorRole Role, const QString &Name)
-{
-    QPalette p = Widget->palette();
-    p.setColor(Role, To_QColor(Color_From_Name(Name)));
-    Widget->setPalette(p);
-}
+#include <QEvent>
 
 TLabel::TLabel(QWidget *parent)
     : QLabel(parent)
@@ -19,10 +14,19 @@ void TLabel::SetColor(const QString &Name)
     color = Name;
     Set_Palette_Color(this, QPalette::Window, Name);
     setAutoFillBackground(true);
+    if (fontColor.isEmpty())
+        Keep_Text_Readable(this, QPalette::Window, QPalette::WindowText);
 }
 
 void TLabel::SetFontColor(const QString &Name)
 {
     fontColor = Name;
     Set_Palette_Color(this, QPalette::WindowText, Name);
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange && !color.isEmpty() && fontColor.isEmpty())
+        Keep_Text_Readable(this, QPalette::Window, QPalette::WindowText);
+    QLabel::changeEvent(event);
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QLabel>
-#include <QPalette>
-
-// Sets one colour of a widget's palette by the platform's colour name.
-void Set_Palette_Color(QWidget *Widget, QPalette::ColorRole Role, const QString &Name);
 
 // A label whose background and text colours are set by the platform's
 // colour names ("clRed", "clYellow", ...), as the window descriptions
-// give them.
+// give them.  A label given a background but no text colour keeps its
+// text readable on it under any desktop palette.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -22,6 +19,9 @@ public:
     void SetColor(const QString &Name);
     QString FontColor() const { return fontColor; }
     void SetFontColor(const QString &Name);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     QString color;

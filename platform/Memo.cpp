@@ -1,6 +1,6 @@
 #include "Memo.h"
 
-#include "Label.h"
+#include "Palette.h"
 
 #include <QKeyEvent>
 
@@ -28,4 +28,12 @@ void TMemo::SetColor(const QString &Name)
 {
     color = Name;
     Set_Palette_Color(this, QPalette::Base, Name);
+    Keep_Text_Readable(this, QPalette::Base, QPalette::Text);
+}
+
+void TMemo::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange && !color.isEmpty())
+        Keep_Text_Readable(this, QPalette::Base, QPalette::Text);
+    QPlainTextEdit::changeEvent(event);
 }

@@ -9,7 +9,8 @@ class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
     Q_PROPERTY(bool WantReturns READ WantReturns WRITE SetWantReturns)
-    // The background, by the platform's colour name ("clSilver", ...).
+    // The background, by the platform's colour name ("clSilver", ...); the
+    // text stays readable on it under any desktop palette.
     Q_PROPERTY(QString Color READ Color WRITE SetColor)
 
 public:
@@ -22,6 +23,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool wantReturns = true;
