@@ -4,6 +4,7 @@
 #include "../forms/Quorvel_ColorUnit.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -69,6 +70,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(id);
     QApplication::setDesktopFileName(id);
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    // Every window carries the program's icon, the About window too.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/Quorvel.xpm")));
 
     TForm_Main mainForm;
     Form_Main = &mainForm;

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <cerrno>
 #include <csignal>
+#include <pthread.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -87,17 +89,8 @@ void startHelper(const QString &path, const QByteArray &text)
     close(toHelper[0]);
     close(fromHelper[1]);
 
-    if (started) {
-        const char *data = text.constData();
-        qsizetype left = text.size();
-        while (left > 0) {
-            const ssize_t n = write(toHelper[1], data, std::size_t(left));
-            if (n <= 0)
-                break;
-            data += n;
-            left -= n;
-        }
-    }
+    if (started)
+        Write_To_Pipe(toHelper[1], text.constData(), std::size_t(text.size()));
     close(toHelper[1]);
     if (started) {
         pollfd ready{fromHelper[0], POLLIN, 0};
@@ -113,6 +106,39 @@ void startHelper(const QString &path, const QByteArray &text)
 }
 
 } // namespace
+
+bool Write_To_Pipe(int Fd, const char *Data, std::size_t Size)
+{
+    // A reader that is already gone would end the program with SIGPIPE:
+    // hold the signal back, and take away the one this write raised.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool wasPending = sigismember(&pending, SIGPIPE);
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+
+    bool written = true;
+    while (Size > 0) {
+        const ssize_t n = write(Fd, Data, Size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            written = false;
+            if (n < 0 && errno == EPIPE && !wasPending) {
+                const timespec now{0, 0};
+                sigtimedwait(&pipeSignal, nullptr, &now);
+            }
+            break;
+        }
+        Data += n;
+        Size -= std::size_t(n);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return written;
+}
 
 void Keep_Clipboard_After_Exit()
 {

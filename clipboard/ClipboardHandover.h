@@ -5,3 +5,9 @@
 // runs to take the text over (Qt hands it to one when one does), a small
 // process of the program's own keeps serving it.
 void Keep_Clipboard_After_Exit();
+
+#include <cstddef>
+
+// Writes all of Data to a pipe; false when the reader went away, which
+// leaves the program running where a plain write would end it by SIGPIPE.
+bool Write_To_Pipe(int Fd, const char *Data, std::size_t Size);

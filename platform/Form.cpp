@@ -2,12 +2,22 @@
 
 #include "Fonts.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -22,6 +32,56 @@ void centerOnScreen(QWidget *form)
     form->move(screen.topLeft() + QPoint(left, top));
 }
 
+// Watches the window system for the frame that a window manager puts
+// round a window, on X11 announced by _NET_FRAME_EXTENTS.  Qt only marks
+// its frame margins stale then, so the form looks again once Qt has run.
+class FrameWatcher : public QAbstractNativeEventFilter
+{
+public:
+    FrameWatcher(QObject *receiver, std::function<void()> changed)
+        : receiver(receiver)
+        , changed(std::move(changed))
+    {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        connection = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+        if (connection) {
+            const char name[] = "_NET_FRAME_EXTENTS";
+            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+                xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
+                &std::free);
+            frameExtents = reply ? reply->atom : XCB_NONE;
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        }
+    }
+
+    void watch(WId window) { watched = window; }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (watched == 0 || eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
+        if (notify->window == watched && notify->atom == frameExtents)
+            QMetaObject::invokeMethod(receiver, changed, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QObject *receiver;
+    std::function<void()> changed;
+    xcb_connection_t *connection = nullptr;
+    xcb_atom_t frameExtents = XCB_NONE;
+    WId watched = 0;
+};
+
+// Places a window when it is first shown: its outer size and its place on
+// the screen include the frame, which a window manager adds some time
+// after the window appears.  The window is placed again whenever the frame
+// becomes known or changes, until it is first hidden or someone else moves
+// it: a later showing, or a window the user has moved, keeps its place.
 class FormBehaviour : public QObject
 {
 public:
@@ -30,6 +90,7 @@ public:
         , form(form)
         , centre(centre)
         , outerSize(outerSize)
+        , frames(this, [this] { frameMayHaveChanged(); })
     {
         form->installEventFilter(this);
     }
@@ -39,22 +100,36 @@ protected:
     {
         if (watched != form)
             return false;
-        if (event->type() == QEvent::Show && !shown) {
-            shown = true;
-            placeInFrame();
-            if (!form->focusWidget())
-                focusFirstControl();
-        } else if (event->type() == QEvent::WindowActivate && !frameChecked) {
-            // A window manager adds its frame once it manages the window,
-            // which it has done by the time it activates it: size and
-            // centre the window again, now with its frame.
-            frameChecked = true;
-            placeOnceFramed(frameChecks);
-        } else if (event->type() == QEvent::KeyPress && qobject_cast<QDialog *>(form)) {
-            // Only a cancel button would close the window on Escape.
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
-                return true;
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!shown) {
+                shown = true;
+                placing = true;
+                place();
+                if (QWindow *window = form->windowHandle())
+                    frames.watch(window->winId());
+                if (!form->focusWidget())
+                    focusFirstControl();
+            }
+            break;
+        case QEvent::Hide:
+            stopPlacing();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            frameMayHaveChanged();
+            break;
+        case QEvent::KeyPress:
+            if (qobject_cast<QDialog *>(form)) {
+                // Only a cancel button would close the window on Escape.
+                const auto *key = static_cast<QKeyEvent *>(event);
+                if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+                    return true;
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -62,27 +137,32 @@ protected:
 private:
     QSize frameSize() const { return form->frameGeometry().size() - form->geometry().size(); }
 
-    void placeInFrame()
+    void place()
     {
+        const QScopedValueRollback<bool> guard(moving, true);
+        placedFrame = frameSize();
         if (outerSize.isValid())
-            form->resize(outerSize - frameSize());
+            form->resize(outerSize - placedFrame);
         if (centre)
             centerOnScreen(form);
+        placedAt = form->frameGeometry().topLeft();
     }
 
-    // Qt may learn of the frame a moment after the activation: look again
-    // a few times before taking the window to have no frame at all.
-    void placeOnceFramed(int checksLeft)
+    void frameMayHaveChanged()
     {
-        if (frameSize() != QSize(0, 0)) {
-            placeInFrame();
-        } else if (checksLeft > 0) {
-            QTimer::singleShot(frameCheckInterval, this, [this, checksLeft] { placeOnceFramed(checksLeft - 1); });
-        }
+        if (!placing || moving)
+            return;
+        if (frameSize() != placedFrame)
+            place();
+        else if (placedFrame != QSize(0, 0) && form->frameGeometry().topLeft() != placedAt)
+            stopPlacing(); // moved in its known frame: by the user, or the window manager's choice
     }
 
-    static constexpr int frameChecks = 10;
-    static constexpr int frameCheckInterval = 30; // ms
+    void stopPlacing()
+    {
+        placing = false;
+        frames.watch(0);
+    }
 
     // The first control in keyboard order starts with the focus.
     void focusFirstControl()
@@ -98,8 +178,12 @@ private:
     QWidget *form;
     bool centre;
     QSize outerSize;
+    FrameWatcher frames;
     bool shown = false;
-    bool frameChecked = false;
+    bool placing = false;
+    bool moving = false;
+    QSize placedFrame;
+    QPoint placedAt;
 };
 
 } // namespace
