@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -21,20 +22,11 @@
 
 namespace {
 
-// Moves a top-level window to the centre of its whole screen; a coordinate
-// that would be negative becomes 0.
-void centerOnScreen(QWidget *form)
-{
-    const QRect screen = form->screen()->geometry();
-    const QSize outer = form->frameGeometry().size();
-    const int left = qMax(0, (screen.width() - outer.width()) / 2);
-    const int top = qMax(0, (screen.height() - outer.height()) / 2);
-    form->move(screen.topLeft() + QPoint(left, top));
-}
-
-// Watches the window system for the frame that a window manager puts
-// round a window, on X11 announced by _NET_FRAME_EXTENTS.  Qt only marks
-// its frame margins stale then, so the form looks again once Qt has run.
+// The frame that a window manager puts round a window, as X11 window
+// managers announce it in the window's _NET_FRAME_EXTENTS.  Qt reads it
+// lazily and, while the window is being framed, may see a frame of
+// negative size, so the form asks the server itself and is told when the
+// property changes.
 class FrameWatcher : public QAbstractNativeEventFilter
 {
 public:
@@ -44,17 +36,34 @@ public:
     {
         auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         connection = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
-        if (connection) {
-            const char name[] = "_NET_FRAME_EXTENTS";
-            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-                xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
-                &std::free);
-            frameExtents = reply ? reply->atom : XCB_NONE;
-            QCoreApplication::instance()->installNativeEventFilter(this);
-        }
+        if (!connection)
+            return;
+        const char name[] = "_NET_FRAME_EXTENTS";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
+            &std::free);
+        frameExtents = reply ? reply->atom : XCB_NONE;
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
+    bool available() const { return connection && frameExtents != XCB_NONE; }
     void watch(WId window) { watched = window; }
+
+    // No property: no frame (yet).
+    QMargins extents() const
+    {
+        if (!available() || watched == 0)
+            return {};
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(connection, 0, xcb_window_t(watched), frameExtents, XCB_ATOM_CARDINAL, 0, 4);
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+            return {};
+        const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+        // left, right, top, bottom
+        return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -80,8 +89,8 @@ private:
 // Places a window when it is first shown: its outer size and its place on
 // the screen include the frame, which a window manager adds some time
 // after the window appears.  The window is placed again whenever the frame
-// becomes known or changes, until it is first hidden or someone else moves
-// it: a later showing, or a window the user has moved, keeps its place.
+// becomes known or changes, until it is first hidden or moved by someone
+// else: a later showing, or a window the user has moved, keeps its place.
 class FormBehaviour : public QObject
 {
 public:
@@ -105,9 +114,9 @@ protected:
             if (!shown) {
                 shown = true;
                 placing = true;
-                place();
                 if (QWindow *window = form->windowHandle())
                     frames.watch(window->winId());
+                place();
                 if (!form->focusWidget())
                     focusFirstControl();
             }
@@ -135,27 +144,47 @@ protected:
     }
 
 private:
-    QSize frameSize() const { return form->frameGeometry().size() - form->geometry().size(); }
+    QMargins frame() const
+    {
+        if (frames.available())
+            return frames.extents();
+        const QRect outer = form->frameGeometry();
+        const QRect inner = form->geometry();
+        const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+                               outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        const bool sane = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+        return sane ? margins : QMargins();
+    }
 
+    // Sets the client area's geometry, so that Qt's own idea of the frame
+    // does not enter.
     void place()
     {
+        placedFrame = frame();
+        const QSize frameSize(placedFrame.left() + placedFrame.right(), placedFrame.top() + placedFrame.bottom());
+        const QSize client = outerSize.isValid() ? outerSize - frameSize : form->size();
+        QPoint at = form->geometry().topLeft();
+        if (centre) {
+            // A coordinate that would be negative becomes 0.
+            const QRect screen = form->screen()->geometry();
+            const QSize outer = client + frameSize;
+            at = screen.topLeft() + QPoint(qMax(0, (screen.width() - outer.width()) / 2),
+                                           qMax(0, (screen.height() - outer.height()) / 2))
+                 + QPoint(placedFrame.left(), placedFrame.top());
+        }
         const QScopedValueRollback<bool> guard(moving, true);
-        placedFrame = frameSize();
-        if (outerSize.isValid())
-            form->resize(outerSize - placedFrame);
-        if (centre)
-            centerOnScreen(form);
-        placedAt = form->frameGeometry().topLeft();
+        form->setGeometry(QRect(at, client));
+        placements.append(at);
     }
 
     void frameMayHaveChanged()
     {
         if (!placing || moving)
             return;
-        if (frameSize() != placedFrame)
+        if (frame() != placedFrame)
             place();
-        else if (placedFrame != QSize(0, 0) && form->frameGeometry().topLeft() != placedAt)
-            stopPlacing(); // moved in its known frame: by the user, or the window manager's choice
+        else if (!placedFrame.isNull() && !placements.contains(form->geometry().topLeft()))
+            stopPlacing(); // moved in its known frame: by the user, or by the window manager's choice
     }
 
     void stopPlacing()
@@ -182,8 +211,9 @@ private:
     bool shown = false;
     bool placing = false;
     bool moving = false;
-    QSize placedFrame;
-    QPoint placedAt;
+    QMargins placedFrame;
+    // Where this window was put: a report of any of them is no one else's move.
+    QList<QPoint> placements;
 };
 
 } // namespace
