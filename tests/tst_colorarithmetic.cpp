@@ -14,6 +14,8 @@ private Q_SLOTS:
     void nearestSafeValue();
     void lightColor_data();
     void lightColor();
+    void contrastRatio_data();
+    void contrastRatio();
 };
 
 void TestColorArithmetic::packing_data()
@@ -104,6 +106,29 @@ void TestColorArithmetic::lightColor()
     QFETCH(uint, color);
     QFETCH(bool, light);
     QCOMPARE(Is_Light_Color(color), light);
+}
+
+void TestColorArithmetic::contrastRatio_data()
+{
+    QTest::addColumn<uint>("first");
+    QTest::addColumn<uint>("second");
+    QTest::addColumn<double>("ratio");
+
+    QTest::newRow("black on white") << clBlack << clWhite << 21.0;
+    QTest::newRow("white on black, either order") << clWhite << clBlack << 21.0;
+    QTest::newRow("same colour") << clSilver << clSilver << 1.0;
+    QTest::newRow("black on silver") << clBlack << clSilver << 11.54;
+    QTest::newRow("light grey on silver") << Pack_Color(0xEE, 0xEE, 0xEE) << clSilver << 1.57;
+    QTest::newRow("white on pure blue") << clWhite << clBlue << 8.59;
+    QTest::newRow("yellow on red") << clYellow << clRed << 3.72;
+}
+
+void TestColorArithmetic::contrastRatio()
+{
+    QFETCH(uint, first);
+    QFETCH(uint, second);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(Contrast_Ratio(first, second) - ratio) < 0.01, qPrintable(QString::number(Contrast_Ratio(first, second))));
 }
 
 QTEST_GUILESS_MAIN(TestColorArithmetic)

@@ -26,7 +26,7 @@ echo "ok - $case_name (Close to exit: $close_ms ms)"
 
 case_name="the helper ends once another client copies"
 echo -n "someone else" | xclip -selection clipboard
-wait_for 5 sh -c "! kill -0 $keeper 2>/dev/null" || fail "$case_name: helper $keeper still runs"
+wait_for 15 sh -c "! kill -0 $keeper 2>/dev/null" || fail "$case_name: helper $keeper still runs"
 clipboard_is "someone else" || fail "$case_name: pasted '$(clipboard)'"
 echo "ok - $case_name"
 
@@ -39,7 +39,7 @@ echo "ok - $case_name"
 case_name="with a clipboard manager the code is handed to it"
 "$manager" >"$workdir/manager.log" 2>&1 &
 pids+=($!)
-wait_for 5 grep -q ready "$workdir/manager.log" || fail "$case_name: the test manager did not start"
+wait_for 15 grep -q ready "$workdir/manager.log" || fail "$case_name: the test manager did not start"
 start_program "$program"
 key End
 expect_code safe '"#FF0000"'

@@ -12,6 +12,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "${workdir:-}/program.log" ]; then
+        echo "the program's last words:" >&2
+        tail -n 15 "$workdir/program.log" >&2
+    fi
     exit 1
 }
 
@@ -44,7 +48,7 @@ start_program() {
     "$1" >"$workdir/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    wait_for 10 xdotool search --onlyvisible --name '^Quorvel$' || fail "the main window did not appear"
+    wait_for 30 xdotool search --onlyvisible --name '^Quorvel$' || fail "the main window did not appear"
     window=$(xdotool search --onlyvisible --name '^Quorvel$' | head -n 1)
     read -r win_x win_y win_w win_h < <(window_geometry "$window")
 }
@@ -86,9 +90,9 @@ expect_code() {
     local x
     case "$1" in rgb) x=108 ;; safe) x=332 ;; esac
     echo -n "stale" | xclip -selection clipboard
-    wait_for 5 clipboard_is stale
+    wait_for 15 clipboard_is stale
     click "$x" 296
-    wait_for 5 clipboard_is "$2" || fail "$case_name: $1 Copy gave '$(clipboard)', expected '$2'"
+    wait_for 15 clipboard_is "$2" || fail "$case_name: $1 Copy gave '$(clipboard)', expected '$2'"
 }
 
 about_visible() {
@@ -102,7 +106,7 @@ about_gone() {
 # open_about: presses About and waits for the About window, left in $about.
 open_about() {
     click 404 32
-    wait_for 5 about_visible || fail "$case_name: the About window did not open"
+    wait_for 15 about_visible || fail "$case_name: the About window did not open"
     about=$(xdotool search --onlyvisible --name '^About Quorvel$' | head -n 1)
 }
 

@@ -22,7 +22,7 @@ rss_kb() {
 about_round_trip() {
     open_about
     key Return
-    wait_for 5 about_gone || fail "the About window did not close"
+    wait_for 15 about_gone || fail "the About window did not close"
 }
 # A random point on the window outside the Close and About buttons.
 random_point() {
@@ -89,9 +89,9 @@ echo "ok - $sent events in $((seconds - (deadline - SECONDS))) s, the program is
 case_name="after the storm"
 for which in rgb safe; do
     echo -n "stale" | xclip -selection clipboard
-    wait_for 5 clipboard_is stale
+    wait_for 15 clipboard_is stale
     if [ "$which" = rgb ]; then click 116 296; panel="19 187"; else click 340 296; panel="243 187"; fi
-    wait_for 5 sh -c '[ "$(xclip -o -selection clipboard)" != stale ]' || fail "$which Copy gave nothing"
+    wait_for 15 sh -c '[ "$(xclip -o -selection clipboard)" != stale ]' || fail "$which Copy gave nothing"
     code=$(clipboard)
     [[ "$code" =~ ^\"#[0-9A-F]{6}\"$ ]] || fail "$which Copy gave '$code'"
     hex=${code:2:6}

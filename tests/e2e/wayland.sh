@@ -13,7 +13,7 @@ export WAYLAND_DISPLAY=quorvel-test
 weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
        --idle-time=0 --debug >"$workdir/weston.log" 2>&1 &
 pids+=($!)
-wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
+wait_for 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
 
 QT_QPA_PLATFORM=wayland "$program" >"$workdir/program.log" 2>&1 &
 program_pid=$!

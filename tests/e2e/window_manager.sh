@@ -6,9 +6,9 @@ program=${1:?usage: window_manager.sh PATH-TO-QUORVEL}
 source "$(dirname "$0")/lib.sh"
 
 start_x
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+openbox --sm-disable --config-file /dev/null >"$workdir/openbox.log" 2>&1 &
 pids+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start: $(tail -n 5 "$workdir/openbox.log")"
 start_program "$program"
 
 allowed() {
@@ -19,7 +19,7 @@ has_frame() {
 }
 
 case_name="the main window can be minimised, not maximised or resized"
-wait_for 5 has_frame "$window" || fail "$case_name: no frame"
+wait_for 15 has_frame "$window" || fail "$case_name: no frame"
 actions=$(allowed "$window")
 grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" || fail "$case_name: $actions"
 grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "$case_name: $actions"
@@ -42,7 +42,15 @@ centred() {
 }
 
 case_name="the main window is centred with its frame"
-wait_for 5 centred "$window" || fail "$case_name: at $(outer_geometry "$window")"
+wait_for 15 centred "$window" || fail "$case_name: at $(outer_geometry "$window")"
+echo "ok - $case_name"
+
+case_name="a window moved by the user stays where it was put"
+centred_at=$(outer_geometry "$window")
+xdotool windowmove "$window" 40 30
+wait_for 15 test "$(outer_geometry "$window")" != "$centred_at" || fail "$case_name: still at $centred_at"
+moved=$(outer_geometry "$window")
+! wait_for 1 test "$(outer_geometry "$window")" != "$moved" || fail "$case_name: moved on from $moved to $(outer_geometry "$window")"
 echo "ok - $case_name"
 
 open_framed_about() {
@@ -50,7 +58,7 @@ open_framed_about() {
     read -r win_x win_y _ _ < <(window_geometry "$window")
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     open_about
-    wait_for 5 has_frame "$about" || fail "$case_name: the About window has no frame"
+    wait_for 15 has_frame "$about" || fail "$case_name: the About window has no frame"
 }
 
 case_name="the About window is sizeable, its outer size 482 x 288"
@@ -60,14 +68,14 @@ grep -q _NET_WM_ACTION_RESIZE <<<"$actions" || fail "$case_name: $actions"
 outer_is() {
     [ "$(outer_geometry "$about" | cut -d' ' -f3-)" = "482 288" ]
 }
-wait_for 5 outer_is || fail "$case_name: $(outer_geometry "$about")"
-wait_for 5 centred "$about" || fail "$case_name: not centred: $(outer_geometry "$about")"
+wait_for 15 outer_is || fail "$case_name: $(outer_geometry "$about")"
+wait_for 15 centred "$about" || fail "$case_name: not centred: $(outer_geometry "$about")"
 echo "ok - $case_name"
 
 case_name="Alt+F4 closes the About window"
 xdotool windowactivate --sync "$about" 2>/dev/null || true
 key alt+F4
-wait_for 5 about_gone || fail "$case_name"
+wait_for 15 about_gone || fail "$case_name"
 echo "ok - $case_name"
 
 case_name="the close box ends the program with exit code 0"

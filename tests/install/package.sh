@@ -8,7 +8,8 @@ source "$(dirname "$0")/../e2e/lib.sh"
 start_x
 
 stage="$workdir/stage"
-DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$workdir/install.log" 2>&1 ||
+    fail "cmake --install failed: $(tail -n 20 "$workdir/install.log")"
 id=org.quorvel.Quorvel
 for f in usr/bin/quorvel "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          "usr/share/icons/hicolor/32x32/apps/$id.png" "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
@@ -19,7 +20,7 @@ appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >/de
     fail "metadata does not validate"
 echo "ok - staged install validates"
 
-(cd "$build" && cpack -B "$workdir/deb" >/dev/null) || fail "cpack failed"
+(cd "$build" && cpack -B "$workdir/deb" >"$workdir/cpack.log" 2>&1) || fail "cpack failed: $(tail -n 20 "$workdir/cpack.log")"
 deb=$(ls "$workdir"/deb/quorvel_*.deb)
 dpkg-deb --info "$deb" | grep -q 'Depends:.*libqt6widgets6' || fail "package does not depend on Qt"
 dpkg-deb -x "$deb" "$workdir/root"
