@@ -3,8 +3,10 @@
 #include "Fonts.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 QColor To_QColor(TColor Color)
@@ -47,52 +49,98 @@ QFont TCanvas::qtFont() const
     return font;
 }
 
+QFont TCanvas::ResolvedFont() const
+{
+    return resolved().font;
+}
+
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 {
+    // Outlining with a pen rasterises a path; two fills give the same
+    // pixels: the outline as a rectangle of pen colour, the inside over it.
     QPainter painter(&bitmap);
-    const QRect rect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
-    painter.fillRect(rect, To_QColor(Brush.Color));
-    if (Pen.Width > 0) {
-        QPen pen(To_QColor(Pen.Color), Pen.Width);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        // A pen of width 1 covers the pixels to the right of and below the
-        // coordinate, so the outline sits on the rectangle's outermost pixels.
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    }
+    const QRect outer(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
+    const int w = Pen.Width;
+    const QRect inner = outer.adjusted(w, w, -w, -w);
+    if (w > 0)
+        painter.fillRect(outer, To_QColor(Pen.Color));
+    if (w <= 0 || inner.isValid())
+        painter.fillRect(w > 0 ? inner : outer, To_QColor(Brush.Color));
     changed();
 }
 
-const QFontMetrics &TCanvas::metrics() const
+TCanvas::Resolved &TCanvas::resolved() const
 {
-    if (!resolved || resolved->name != Font.Name || resolved->size != Font.Size || resolved->style != Font.Style) {
-        const QFont font = qtFont();
-        resolved.emplace(ResolvedFont{Font.Name, Font.Size, Font.Style, font, QFontMetrics(font, &bitmap)});
+    if (!font || font->name != Font.Name || font->size != Font.Size || font->style != Font.Style) {
+        const QFont qt = qtFont();
+        font.emplace(Resolved{Font.Name, Font.Size, Font.Style, qt, QFontMetrics(qt, &bitmap), QRawFont::fromFont(qt), {}});
     }
-    return resolved->metrics;
+    return *font;
+}
+
+void TCanvas::shape(const QString &Text, QList<quint32> &indexes, QList<QPointF> &positions, qreal &width) const
+{
+    Resolved &r = resolved();
+    indexes.clear();
+    positions.clear();
+    width = 0;
+    const bool latin1 = std::all_of(Text.cbegin(), Text.cend(), [&r](QChar ch) { return ch.unicode() < r.latin1.size(); });
+    if (!latin1) {
+        // Never a colour code: shape the whole text.
+        indexes = r.raw.glyphIndexesForString(Text);
+        for (const QPointF &advance : r.raw.advancesForGlyphIndexes(indexes)) {
+            positions.append(QPointF(width, 0));
+            width += advance.x();
+        }
+        return;
+    }
+    indexes.reserve(Text.size());
+    positions.reserve(Text.size());
+    for (const QChar ch : Text) {
+        Glyph &glyph = r.latin1[ch.unicode()];
+        if (!glyph.known) {
+            const QList<quint32> one = r.raw.glyphIndexesForString(QString(ch));
+            glyph.index = one.value(0);
+            glyph.advance = r.raw.advancesForGlyphIndexes(one).value(0).x();
+            glyph.known = true;
+        }
+        indexes.append(glyph.index);
+        positions.append(QPointF(width, 0));
+        width += glyph.advance;
+    }
 }
 
 int TCanvas::TextWidth(const QString &Text) const
 {
-    return metrics().horizontalAdvance(Text);
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    qreal width = 0;
+    shape(Text, indexes, positions, width);
+    return qRound(width);
 }
 
 int TCanvas::TextHeight(const QString &Text) const
 {
     Q_UNUSED(Text);
-    return metrics().height();
+    return resolved().metrics.height();
 }
 
 void TCanvas::TextOut(int X, int Y, const QString &Text)
 {
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    qreal width = 0;
+    shape(Text, indexes, positions, width);
+    const Resolved &r = resolved();
+    QGlyphRun run;
+    run.setRawFont(r.raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+
     QPainter painter(&bitmap);
-    const QFontMetrics &fontMetrics = metrics();
-    const QRect box(X, Y, fontMetrics.horizontalAdvance(Text), fontMetrics.height());
-    painter.fillRect(box, To_QColor(Brush.Color));
-    painter.setFont(resolved->font);
+    painter.fillRect(QRect(X, Y, qRound(width), r.metrics.height()), To_QColor(Brush.Color));
     painter.setPen(To_QColor(Font.Color));
-    painter.drawText(QPoint(X, Y + fontMetrics.ascent()), Text);
+    painter.drawGlyphRun(QPointF(X, Y + r.metrics.ascent()), run);
     lastText = Text;
     changed();
 }

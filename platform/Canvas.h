@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QRawFont>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -49,21 +51,36 @@ public:
     // The text of the last TextOut, for screen readers.
     QString LastText() const { return lastText; }
 
+    // The font resolved from Font, for tests and screen readers.
+    QFont ResolvedFont() const;
+
 private:
     QFont qtFont() const;
 
-    // Resolving a font is costly and the painter asks for the same one on
-    // every update: keep the last one with its metrics.
-    const QFontMetrics &metrics() const;
-
-    struct ResolvedFont {
+    // Resolving a font and shaping text are costly, and the painter asks
+    // for the same font and the same few characters on every update: keep
+    // the last font with its metrics, and each character's glyph once
+    // looked up.
+    struct Glyph {
+        quint32 index = 0;
+        qreal advance = 0;
+        bool known = false;
+    };
+    struct Resolved {
         QString name;
         int size;
         int style;
         QFont font;
         QFontMetrics metrics;
+        QRawFont raw;
+        std::array<Glyph, 256> latin1{};
     };
-    mutable std::optional<ResolvedFont> resolved;
+    Resolved &resolved() const;
+    // Glyph indexes and their positions along the line for Text, in the
+    // resolved font, and the text's width.
+    void shape(const QString &Text, QList<quint32> &indexes, QList<QPointF> &positions, qreal &width) const;
+
+    mutable std::optional<Resolved> font;
 
     QImage &bitmap;
     int pixelsPerInch;

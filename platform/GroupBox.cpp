@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QtMath>
-#include <qdrawutil.h>
 
 namespace {
 constexpr int captionIndent = 8;
@@ -12,33 +11,59 @@ constexpr int captionIndent = 8;
 TGroupBox::TGroupBox(QWidget *parent)
     : QGroupBox(parent)
 {
+    // Opaque: it fills its whole area, so the window does not paint behind it.
+    setAutoFillBackground(true);
 }
 
 void TGroupBox::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
-        captionText.clear();
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+        look = QImage();
+        break;
+    default:
+        break;
+    }
     QGroupBox::changeEvent(event);
 }
 
 void TGroupBox::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (look.isNull() || look.deviceIndependentSize().toSize() != size() || look.devicePixelRatio() != ratio
+        || lookTitle != title())
+        drawLook(ratio);
     QPainter painter(this);
-    const int captionHeight = fontMetrics().height();
-    const QRect frame = rect().adjusted(0, captionHeight / 2, 0, 0);
-    qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
+    painter.drawImage(QPoint(0, 0), look);
+}
 
-    if (title().isEmpty())
+void TGroupBox::drawLook(qreal ratio)
+{
+    // Drawn once into a bitmap and copied at every exposure: the window's
+    // background, an etched frame (a shadow outline with a light one 1 px
+    // below and right of it) whose top line runs through the middle of the
+    // caption, and the caption over the line.
+    lookTitle = title();
+    look = QImage(size() * ratio, QImage::Format_RGB32);
+    look.setDevicePixelRatio(ratio);
+    look.fill(palette().color(backgroundRole()));
+    QPainter painter(&look);
+    const QFontMetrics metrics(font(), &look);
+    const int captionHeight = metrics.height();
+    const QRect frame = rect().adjusted(0, captionHeight / 2, 0, 0);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(frame.adjusted(0, 0, -2, -2));
+
+    if (lookTitle.isEmpty())
         return;
-    if (captionText != title()) {
-        captionText = title();
-        caption.setText(captionText);
-        caption.setTextFormat(Qt::PlainText);
-        caption.prepare(QTransform(), font());
-    }
-    const QRect band(captionIndent, 0, qCeil(caption.size().width()), captionHeight);
-    painter.fillRect(band, palette().window());
+    const QRect band(captionIndent, 0, metrics.horizontalAdvance(lookTitle), captionHeight);
+    painter.fillRect(band, palette().color(backgroundRole()));
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(band.topLeft(), caption);
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lookTitle);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QStaticText>
+#include <QImage>
 
 // A group box drawn the same in every style: an etched frame whose top line
 // runs through the middle of the caption, and the caption 8 pixels in,
@@ -19,7 +19,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Laid out once per caption and font, not at every exposure.
-    QStaticText caption;
-    QString captionText;
+    void drawLook(qreal ratio);
+
+    // The box as drawn, kept until its size, caption, font or colours change.
+    QImage look;
+    QString lookTitle;
 };

@@ -17,6 +17,7 @@ TCanvas &TImage::Canvas()
             bitmap = QImage(size() * ratio, QImage::Format_RGB32);
             bitmap.setDevicePixelRatio(ratio);
             bitmap.fill(Qt::white);
+            coverChanged();
         }
         canvas = std::make_unique<TCanvas>(bitmap, logicalDpiY(), [this] {
             update();
@@ -35,6 +36,7 @@ void TImage::SetPicture(const QString &Path)
     canvas.reset();
     bitmap = QImage(Path);
     fitToPicture();
+    coverChanged();
     update();
 }
 
@@ -48,6 +50,21 @@ void TImage::fitToPicture()
 {
     if (autoSize && !bitmap.isNull())
         resize(bitmap.deviceIndependentSize().toSize());
+}
+
+void TImage::resizeEvent(QResizeEvent *event)
+{
+    coverChanged();
+    QWidget::resizeEvent(event);
+}
+
+void TImage::coverChanged()
+{
+    // A bitmap that covers the whole control paints every pixel of it: a
+    // new picture on the panels then repaints them alone, not the group
+    // boxes and the window behind them.
+    const QSize covered = bitmap.isNull() ? QSize() : bitmap.deviceIndependentSize().toSize();
+    setAttribute(Qt::WA_OpaquePaintEvent, covered.width() >= width() && covered.height() >= height());
 }
 
 void TImage::paintEvent(QPaintEvent *)

@@ -31,9 +31,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitToPicture();
+    void coverChanged();
 
     QImage bitmap;
     std::unique_ptr<TCanvas> canvas;

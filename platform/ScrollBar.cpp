@@ -34,6 +34,9 @@ TScrollBar::TScrollBar(QWidget *parent)
     : QScrollBar(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // Opaque, so that moving the thumb repaints the bar alone and not the
+    // group box behind it; the fill is the background the bar stands on.
+    setAutoFillBackground(true);
     auto *style = new PagingStyle;
     style->setParent(this);
     setStyle(style);

@@ -1,7 +1,10 @@
 #include "painter/ColorPanel.h"
 #include "platform/Image.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QPainter>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -13,12 +16,36 @@ QRgb rgbOf(TColor color)
     return qRgb(c.Red, c.Green, c.Blue);
 }
 
+// The panel's text face: "Courier New", or where it is missing its
+// metric-compatible stand-in; 16 points at 96 dpi are 21 pixels.
 QFont panelFont()
 {
-    QFont font(QStringLiteral("Courier New"));
+    const QString family = QFontDatabase::hasFamily(QStringLiteral("Courier New")) ? QStringLiteral("Courier New")
+                                                                                 : QStringLiteral("Liberation Mono");
+    QFont font(family);
     font.setPixelSize(21);
     font.setBold(true);
     return font;
+}
+
+// The panel drawn the plain way: fill, black outermost pixels, the text at
+// (W/2 - TW/2, H/2 - TH/2) on a box of the fill colour.
+QImage expectedPanel(QSize size, TColor fill, TColor ink, const QString &text)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(rgbOf(fill)));
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    const QFont font = panelFont();
+    const QFontMetrics metrics(font, &image);
+    const int TW = metrics.horizontalAdvance(text);
+    const int TH = metrics.height();
+    const QPoint origin(size.width() / 2 - TW / 2, size.height() / 2 - TH / 2);
+    painter.setFont(font);
+    painter.setPen(QColor(rgbOf(ink)));
+    painter.drawText(origin + QPoint(0, metrics.ascent()), text);
+    return image;
 }
 
 } // namespace
@@ -32,7 +59,7 @@ private Q_SLOTS:
     void paintsFrameFillAndCentredText();
     void secondCallLeavesNoTrace();
     void canvasBitmapIsCreatedOnceAtControlSize();
-    void panelFontIsCourierOrItsMetricTwin();
+    void drawsWithThePanelFont();
 };
 
 void TestColorPanel::paintsFrameFillAndCentredText_data()
@@ -48,7 +75,13 @@ void TestColorPanel::paintsFrameFillAndCentredText_data()
     QTest::newRow("pure blue gets black text") << panel << Pack_Color(0, 0, 255) << "\"#0000FF\"" << clBlack;
     QTest::newRow("blue 192 gets white text") << panel << Pack_Color(0, 0, 192) << "\"#0000C0\"" << clWhite;
     QTest::newRow("orange") << panel << Pack_Color(255, 128, 0) << "\"#FF8000\"" << clBlack;
-    QTest::newRow("odd sizes are centred too") << QSize(120, 41) << Pack_Color(25, 26, 230) << "\"#191AE6\"" << clBlack;
+    QTest::newRow("dark grey gets white text") << panel << Pack_Color(110, 110, 110) << "\"#6E6E6E\"" << clWhite;
+    QTest::newRow("light grey gets black text") << panel << Pack_Color(111, 111, 111) << "\"#6F6F6F\"" << clBlack;
+    QTest::newRow("any text is drawn the same way") << panel << Pack_Color(0, 128, 0) << "Quorvel" << clWhite;
+    const QSize odd(120, 41);
+    QTest::newRow("odd size, near blue") << odd << Pack_Color(25, 26, 230) << "\"#191AE6\"" << clBlack;
+    QTest::newRow("odd size, black") << odd << clBlack << "\"#000000\"" << clWhite;
+    QTest::newRow("odd size, orange") << odd << Pack_Color(255, 128, 0) << "\"#FF8000\"" << clBlack;
     QTest::newRow("a large panel") << QSize(320, 150) << Pack_Color(0, 51, 255) << "\"#0033FF\"" << clBlack;
 }
 
@@ -63,43 +96,14 @@ void TestColorPanel::paintsFrameFillAndCentredText()
     image.resize(size);
     Draw_Color_Panel(image, color, text);
     const QImage bitmap = image.Bitmap().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = expectedPanel(size, color, textColor, text);
     QCOMPARE(bitmap.size(), size);
-
-    const int W = size.width();
-    const int H = size.height();
-    for (int x = 0; x < W; ++x) {
-        QCOMPARE(bitmap.pixel(x, 0), qRgb(0, 0, 0));
-        QCOMPARE(bitmap.pixel(x, H - 1), qRgb(0, 0, 0));
+    if (bitmap != expected) {
+        const QString where = QDir::temp().filePath(QStringLiteral("panel-%1.png").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        bitmap.save(where);
+        expected.save(QString(where).replace(QLatin1String(".png"), QLatin1String("-expected.png")));
+        QFAIL(qPrintable(QStringLiteral("the panel differs from the expected drawing; both saved beside %1").arg(where)));
     }
-    for (int y = 0; y < H; ++y) {
-        QCOMPARE(bitmap.pixel(0, y), qRgb(0, 0, 0));
-        QCOMPARE(bitmap.pixel(W - 1, y), qRgb(0, 0, 0));
-    }
-
-    // Inside the frame every pixel is the fill, except for the text's ink,
-    // which stays within the text box placed at (W/2 - TW/2, H/2 - TH/2).
-    const QFontMetrics metrics(panelFont());
-    const int TW = metrics.horizontalAdvance(text);
-    const int TH = metrics.height();
-    const QRect textBox(W / 2 - TW / 2, H / 2 - TH / 2, TW, TH);
-    QRect ink;
-    int fullInk = 0;
-    for (int y = 1; y < H - 1; ++y) {
-        for (int x = 1; x < W - 1; ++x) {
-            const QRgb pixel = bitmap.pixel(x, y);
-            if (pixel == rgbOf(color))
-                continue;
-            QVERIFY2(textBox.contains(x, y),
-                     qPrintable(QStringLiteral("stray pixel at %1,%2 outside the text box").arg(x).arg(y)));
-            ink |= QRect(x, y, 1, 1);
-            if (pixel == rgbOf(textColor))
-                ++fullInk;
-        }
-    }
-    QVERIFY2(fullInk > 100, "the text is not drawn in the expected colour");
-    // Monospaced digits: the ink is centred on the panel within a pixel or two.
-    QVERIFY(qAbs(ink.center().x() - W / 2) <= 2);
-    QVERIFY(qAbs(ink.center().y() - H / 2) <= 3);
 }
 
 void TestColorPanel::secondCallLeavesNoTrace()
@@ -131,13 +135,18 @@ void TestColorPanel::canvasBitmapIsCreatedOnceAtControlSize()
     QCOMPARE(image.Bitmap().size(), QSize(201, 89));
 }
 
-void TestColorPanel::panelFontIsCourierOrItsMetricTwin()
+void TestColorPanel::drawsWithThePanelFont()
 {
-    const QFontInfo info(panelFont());
-    QVERIFY2(info.family() == QLatin1String("Courier New") || info.family() == QLatin1String("Liberation Mono"),
-             qPrintable(info.family()));
+    TImage image;
+    image.resize(201, 89);
+    Draw_Color_Panel(image, clWhite, QStringLiteral("\"#FFFFFF\""));
+    const QFontInfo info(image.Canvas().ResolvedFont());
+    QCOMPARE(info.family(), panelFont().family());
     QCOMPARE(info.pixelSize(), 21);
     QVERIFY(info.bold());
+    QCOMPARE(image.Canvas().TextHeight(QStringLiteral("x")), QFontMetrics(panelFont()).height());
+    QCOMPARE(image.Canvas().TextWidth(QStringLiteral("\"#FFFFFF\"")),
+             QFontMetrics(panelFont()).horizontalAdvance(QStringLiteral("\"#FFFFFF\"")));
 }
 
 QTEST_MAIN(TestColorPanel)

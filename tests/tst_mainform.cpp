@@ -80,6 +80,7 @@ private Q_SLOTS:
     void keysOnScrollBar_data();
     void keysOnScrollBar();
     void closeHidesWindow();
+    void stepRepaintsOnlyWhatChanged();
 
 private:
     void setChannels(int red, int green, int blue);
@@ -461,6 +462,50 @@ void TestMainForm::closeHidesWindow()
 {
     QTest::mouseClick(form->BitBtn_Close, Qt::LeftButton);
     QVERIFY(!form->isVisible());
+}
+
+namespace {
+class PaintCounter : public QObject
+{
+public:
+    QHash<QObject *, int> paints;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+} // namespace
+
+void TestMainForm::stepRepaintsOnlyWhatChanged()
+{
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    const QList<QWidget *> behind = {form.get(), form->GroupBox1, form->GroupBox2, form->GroupBox3};
+    const QList<QWidget *> changed = {form->ScrollBar_Red, form->Label_Red, form->Image_RGB, form->Image_Safe};
+    for (QWidget *w : behind + changed)
+        w->installEventFilter(&counter);
+
+    // A user's step: the red bar moves, Qt repaints what the change dirtied.
+    QTest::keyClick(form->ScrollBar_Red, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->Code_RGB, QStringLiteral("\"#010000\""));
+    for (QWidget *w : changed)
+        QVERIFY2(counter.paints.value(w) >= 1, qPrintable(w->objectName() + QLatin1String(" was not repainted")));
+    for (QWidget *w : behind)
+        QVERIFY2(counter.paints.value(w) == 0, qPrintable(w->objectName() + QLatin1String(" was repainted for a step")));
+    QCOMPARE(counter.paints.value(form->ScrollBar_Green), 0);
+
+    // Showing the window again draws everything.
+    form->hide();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+    for (QWidget *w : behind)
+        QVERIFY2(counter.paints.value(w) >= 1, qPrintable(w->objectName() + QLatin1String(" was not drawn when shown again")));
 }
 
 QTEST_MAIN(TestMainForm)
