@@ -70,11 +70,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(id);
     QApplication::setDesktopFileName(id);
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
-    // Every window carries the program's icon, the About window too.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/Quorvel.xpm")));
 
     TForm_Main mainForm;
     Form_Main = &mainForm;
+    // Every window carries the program's icon, the About window too.
+    QApplication::setWindowIcon(Form_Main->windowIcon());
     TForm_About aboutForm;
     Form_About = &aboutForm;
 

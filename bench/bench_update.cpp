@@ -1,6 +1,10 @@
-// The cost of one channel change with a full repaint of the window, for
-// Quorvel, the bare window and the colour dialog.
-//   bench_update quorvel|bare|colordialog [ITERATIONS]
+// The cost of one channel change, for Quorvel, the bare window and the
+// colour dialog:
+//   step     what a user's step costs: the change, then Qt repaints what
+//            the change dirtied (processEvents)
+//   repaint  the change, then a forced repaint of the whole window, the
+//            cost of an exposure
+//   bench_update quorvel|bare|colordialog step|repaint [ITERATIONS]
 // Prints microseconds per change; under callgrind, collect only
 // measuredChanges to count its instructions.
 #include "Baselines.h"
@@ -15,11 +19,15 @@
 #include <functional>
 #include <memory>
 
-__attribute__((noinline)) void measuredChanges(QWidget *window, const std::function<void(int)> &change, int count)
+__attribute__((noinline)) void measuredChanges(QWidget *window, const std::function<void(int)> &change, bool step,
+                                                int count)
 {
     for (int i = 0; i < count; ++i) {
         change(i % 256);
-        window->repaint();
+        if (step)
+            QCoreApplication::processEvents();
+        else
+            window->repaint();
     }
 }
 
@@ -27,7 +35,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const char *which = argc > 1 ? argv[1] : "quorvel";
-    const int iterations = argc > 2 ? std::atoi(argv[2]) : 2000;
+    const bool step = argc > 2 && std::strcmp(argv[2], "step") == 0;
+    const int iterations = argc > 3 ? std::atoi(argv[3]) : 2000;
 
     std::unique_ptr<QWidget> window;
     std::function<void(int)> change;
@@ -47,10 +56,11 @@ int main(int argc, char *argv[])
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return 1;
-    measuredChanges(window.get(), change, 50); // warm caches
+    QCoreApplication::processEvents();
+    measuredChanges(window.get(), change, step, 50); // warm caches
 
     const auto start = std::chrono::steady_clock::now();
-    measuredChanges(window.get(), change, iterations);
+    measuredChanges(window.get(), change, step, iterations);
     const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("%.2f\n", elapsed.count() / iterations);
     return 0;

@@ -3,16 +3,18 @@
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
+#include <QtMath>
 #include <QKeyEvent>
 
 namespace {
 
-// Adds the image at its own size and, for high-density screens, copies
+// Adds the image at its own size and, for a high-density screen, copied
 // enlarged pixel for pixel: a scaled glyph stays as sharp as it was drawn.
-void addSharpPixmaps(QIcon &icon, const QImage &image, QIcon::Mode mode)
+void addSharpPixmaps(QIcon &icon, const QImage &image, QIcon::Mode mode, int ratio)
 {
     icon.addPixmap(QPixmap::fromImage(image), mode);
-    for (int ratio : {2, 3, 4}) {
+    if (ratio > 1) {
         QImage enlarged = image.scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         enlarged.setDevicePixelRatio(ratio);
         icon.addPixmap(QPixmap::fromImage(enlarged), mode);
@@ -29,12 +31,27 @@ TBitBtn::TBitBtn(QWidget *parent)
 
 void TBitBtn::SetGlyph(const QString &Path)
 {
+    // The size is known at once, for the layout; the images are made when
+    // the button is first shown, at the screen's pixel ratio.
     glyphPath = Path;
-    QImage strip(Path);
-    if (strip.isNull()) {
-        setIcon(QIcon());
+    setIcon(QIcon());
+    glyphRatio = 0;
+    const QSize strip = QImageReader(Path).size();
+    if (strip.isValid())
+        setIconSize(QSize(strip.height(), strip.height()));
+    if (isVisible())
+        makeGlyph();
+}
+
+void TBitBtn::makeGlyph()
+{
+    const int ratio = qMax(1, qCeil(devicePixelRatioF()));
+    if (glyphPath.isEmpty() || ratio == glyphRatio)
         return;
-    }
+    glyphRatio = ratio;
+    QImage strip(glyphPath);
+    if (strip.isNull())
+        return;
     strip = strip.convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = strip.pixel(0, strip.height() - 1);
     for (int y = 0; y < strip.height(); ++y) {
@@ -47,11 +64,17 @@ void TBitBtn::SetGlyph(const QString &Path)
     const int side = strip.height();
     const int count = qMax(1, strip.width() / side);
     QIcon icon;
-    addSharpPixmaps(icon, strip.copy(0, 0, side, side), QIcon::Normal);
+    addSharpPixmaps(icon, strip.copy(0, 0, side, side), QIcon::Normal, ratio);
     if (count > 1)
-        addSharpPixmaps(icon, strip.copy(side, 0, side, side), QIcon::Disabled);
+        addSharpPixmaps(icon, strip.copy(side, 0, side, side), QIcon::Disabled, ratio);
     setIcon(icon);
-    setIconSize(QSize(side, side));
+}
+
+bool TBitBtn::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+        makeGlyph();
+    return QPushButton::event(event);
 }
 
 void TBitBtn::SetKind(TBitBtnKind Value)

@@ -30,11 +30,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void closeDialog();
+    void makeGlyph();
 
     QString glyphPath;
+    int glyphRatio = 0; // the pixel ratio the glyph's images were made for
     TBitBtnKind kind = bkCustom;
     int modalResult = 0;
 };

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,15 @@ TCanvas::Resolved &TCanvas::resolved() const
 {
     if (!font || font->name != Font.Name || font->size != Font.Size || font->style != Font.Style) {
         const QFont qt = qtFont();
-        font.emplace(Resolved{Font.Name, Font.Size, Font.Style, qt, QFontMetrics(qt, &bitmap), QRawFont::fromFont(qt), {}});
+        // The raw font of a laid-out glyph shares the font's own engine;
+        // QRawFont::fromFont would load a second copy of the face.
+        QTextLayout layout(QStringLiteral("0"), qt, &bitmap);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        const QRawFont raw = runs.isEmpty() ? QRawFont::fromFont(qt) : runs.first().rawFont();
+        font.emplace(Resolved{Font.Name, Font.Size, Font.Style, qt, QFontMetrics(qt, &bitmap), raw, {}});
     }
     return *font;
 }

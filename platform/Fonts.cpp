@@ -80,6 +80,8 @@ TSymbolText Resolve_Symbol_Text(const QString &FontName, int PointSize, const QS
             }
         }
     }
-    result.Font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    // The captions' own face draws the dot too (it covers WGL4), which
+    // saves loading another face at start-up.
+    result.Font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     return result;
 }

@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 TImage::TImage(QWidget *parent)
@@ -9,8 +10,30 @@ TImage::TImage(QWidget *parent)
 
 TImage::~TImage() = default;
 
+const QImage &TImage::Bitmap() const
+{
+    decodePicture();
+    return bitmap;
+}
+
+void TImage::decodePicture() const
+{
+    if (!picturePending)
+        return;
+    picturePending = false;
+    bitmap = QImage(picturePath);
+}
+
+QSize TImage::pictureSize() const
+{
+    if (picturePending)
+        return pictureSizeOnFile;
+    return bitmap.isNull() ? QSize() : bitmap.deviceIndependentSize().toSize();
+}
+
 TCanvas &TImage::Canvas()
 {
+    decodePicture();
     if (!canvas) {
         if (bitmap.isNull()) {
             const qreal ratio = devicePixelRatioF();
@@ -32,9 +55,13 @@ TCanvas &TImage::Canvas()
 
 void TImage::SetPicture(const QString &Path)
 {
+    // Read when first painted or drawn on: a picture of a hidden window
+    // costs nothing at start-up but reading its size.
     picturePath = Path;
     canvas.reset();
-    bitmap = QImage(Path);
+    bitmap = QImage();
+    pictureSizeOnFile = QImageReader(Path).size();
+    picturePending = pictureSizeOnFile.isValid();
     fitToPicture();
     coverChanged();
     update();
@@ -48,8 +75,8 @@ void TImage::SetAutoSize(bool Value)
 
 void TImage::fitToPicture()
 {
-    if (autoSize && !bitmap.isNull())
-        resize(bitmap.deviceIndependentSize().toSize());
+    if (autoSize && pictureSize().isValid())
+        resize(pictureSize());
 }
 
 void TImage::resizeEvent(QResizeEvent *event)
@@ -63,12 +90,13 @@ void TImage::coverChanged()
     // A bitmap that covers the whole control paints every pixel of it: a
     // new picture on the panels then repaints them alone, not the group
     // boxes and the window behind them.
-    const QSize covered = bitmap.isNull() ? QSize() : bitmap.deviceIndependentSize().toSize();
+    const QSize covered = pictureSize();
     setAttribute(Qt::WA_OpaquePaintEvent, covered.width() >= width() && covered.height() >= height());
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
+    decodePicture();
     if (bitmap.isNull())
         return;
     QPainter painter(this);

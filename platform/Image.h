@@ -10,7 +10,8 @@
 // A picture control.  It owns one bitmap: either a picture loaded from a
 // resource, or one it creates on the first access to its canvas, exactly as
 // large as the control.  It always paints itself from that bitmap, so the
-// picture survives being covered and uncovered.
+// picture survives being covered and uncovered.  A picture is read from
+// its file when it is first painted or drawn on.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
     ~TImage() override;
 
     TCanvas &Canvas();
-    const QImage &Bitmap() const { return bitmap; }
+    const QImage &Bitmap() const;
 
     QString Picture() const { return picturePath; }
     void SetPicture(const QString &Path);
@@ -36,8 +37,12 @@ protected:
 private:
     void fitToPicture();
     void coverChanged();
+    void decodePicture() const;
+    QSize pictureSize() const;
 
-    QImage bitmap;
+    mutable QImage bitmap;
+    mutable bool picturePending = false;
+    QSize pictureSizeOnFile;
     std::unique_ptr<TCanvas> canvas;
     QString picturePath;
     bool autoSize = false;

@@ -140,6 +140,8 @@ void TestAbout::memoLinesAndLook()
 void TestAbout::okButton()
 {
     TBitBtn *ok = about->BitBtn1;
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
     QCOMPARE(ok->ModalResult(), int(QDialog::Accepted));
@@ -150,6 +152,25 @@ void TestAbout::okButton()
     QCOMPARE(normal.pixelColor(7, 15), QColor(0, 128, 0));
     QCOMPARE(disabled.pixelColor(7, 15), QColor(128, 128, 128));
     QVERIFY(ok->font().bold());
+    // On screen: the green check mark left of the caption, no olive round it.
+    const QImage shown = ok->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int green = 0;
+    int olive = 0;
+    int firstGreen = shown.width();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c == QColor(0, 128, 0)) {
+                ++green;
+                firstGreen = qMin(firstGreen, x);
+            }
+            olive += c == QColor(128, 128, 0);
+        }
+    }
+    QVERIFY2(green > 10, qPrintable(QString::number(green)));
+    QCOMPARE(olive, 0);
+    QVERIFY(firstGreen < shown.width() / 2);
+    about->hide();
 }
 
 void TestAbout::biggerKeepsPlacesSmallerScrolls()

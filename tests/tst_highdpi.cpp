@@ -47,6 +47,8 @@ void TestHighDpi::panelIsPaintedAtDeviceResolution()
 void TestHighDpi::glyphsStaySharp()
 {
     TForm_Main form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QPixmap glyph = form.BitBtn_Copy_RGB->icon().pixmap(form.BitBtn_Copy_RGB->iconSize(), 2.0);
     QCOMPARE(glyph.size(), QSize(40, 40));
     // Only the glyph's own colours: no blended pixels from smooth scaling.
