@@ -7,19 +7,24 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(
+# What building and running need; the tests need more.
+run_packages=(
     cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools        # build
     libxcb1-dev qt6-qpa-plugins                                     # build and run
     fonts-liberation2 fonts-dejavu-core                             # font substitutes
+)
+test_packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick openbox wmctrl     # tests on a real X server
     weston qt6-wayland                                              # test on a Wayland compositor
-    desktop-file-utils appstream dpkg-dev                           # packaging checks
+    desktop-file-utils appstream dpkg-dev lintian man-db            # packaging checks
+    at-spi2-core dbus-daemon python3-pyatspi                        # accessibility read by a screen reader's library
     valgrind                                                        # benchmark
 )
 
+# install_missing PACKAGE...
 install_missing() {
     local missing=() p
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -40,22 +45,22 @@ build() {
 
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${run_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     exec build/quorvel
     ;;
 test)
-    install_missing
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build --output-on-failure
     ;;
 bench)
-    install_missing
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     exec bench/run.sh build
     ;;
 sanitize)
-    install_missing
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON
     ctest --test-dir build-sanitize --output-on-failure
     ;;

@@ -11,20 +11,31 @@ stage="$workdir/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$workdir/install.log" 2>&1 ||
     fail "cmake --install failed: $(tail -n 20 "$workdir/install.log")"
 id=org.quorvel.Quorvel
-for f in usr/bin/quorvel "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+for f in usr/bin/quorvel usr/libexec/quorvel/quorvel-keep-clipboard usr/share/man/man1/quorvel.1.gz \
+         usr/share/doc/quorvel/copyright usr/share/doc/quorvel/changelog.Debian.gz "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          "usr/share/icons/hicolor/32x32/apps/$id.png" "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     [ -e "$stage/$f" ] || fail "not installed: $f"
 done
 desktop-file-validate "$stage/usr/share/applications/$id.desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "metadata does not validate"
-echo "ok - staged install validates"
+warnings=$(man --warnings -l "$stage/usr/share/man/man1/quorvel.1.gz" 2>&1 >/dev/null) || fail "man cannot read the page"
+[ -z "$warnings" ] || fail "the manual page has faults: $warnings"
+grep -q '<project_license>LicenseRef-Quorvel</project_license>' "$stage/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metadata does not name the licence"
+grep -q '^License: LicenseRef-Quorvel' "$stage/usr/share/doc/quorvel/copyright" || fail "copyright names another licence"
+echo "ok - staged install validates, with its manual page and licence"
 
 (cd "$build" && cpack -B "$workdir/deb" >"$workdir/cpack.log" 2>&1) || fail "cpack failed: $(tail -n 20 "$workdir/cpack.log")"
 deb=$(ls "$workdir"/deb/quorvel_*.deb)
 dpkg-deb --info "$deb" | grep -q 'Depends:.*libqt6widgets6' || fail "package does not depend on Qt"
 dpkg-deb -x "$deb" "$workdir/root"
 echo "ok - package $(basename "$deb") built"
+
+case_name="lintian accepts the package"
+lintian --fail-on error,warning "$deb" >"$workdir/lintian.log" 2>&1 || fail "$case_name: $(grep -v 'root privileges' "$workdir/lintian.log")"
+! grep -q -e '^E:' -e '^W:' "$workdir/lintian.log" || fail "$case_name: $(cat "$workdir/lintian.log")"
+echo "ok - $case_name"
 
 case_name="the packaged program starts and closes"
 start_program "$workdir/root/usr/bin/quorvel"
