@@ -1,7 +1,48 @@
 #include "Image.h"
 
+#include <QAccessibleWidget>
 #include <QImageReader>
 #include <QPainter>
+
+namespace {
+
+// Screen readers skip a plain widget ("filler"); a picture control is an
+// image, and its description is the text drawn on it.
+class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface
+{
+public:
+    explicit ImageAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Graphic)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Description); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+};
+
+QAccessibleInterface *imageAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TImage") && object && object->isWidgetType())
+        return new ImageAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+void installImageAccessible()
+{
+    QAccessible::installFactory(imageAccessible);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installImageAccessible)
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -77,6 +79,12 @@ void TestAccessibility::panelsCarryTheirCode()
 {
     TForm_Main form;
     QCOMPARE(accessibleText(form.Image_RGB, QAccessible::Name), QStringLiteral("RGB colour"));
+    for (TImage *panel : {form.Image_RGB, form.Image_Safe}) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(panel);
+        QCOMPARE(face->role(), QAccessible::Graphic);
+        QVERIFY(face->imageInterface());
+        QCOMPARE(face->imageInterface()->imageDescription(), QStringLiteral("\"#000000\""));
+    }
     QCOMPARE(accessibleText(form.Image_RGB, QAccessible::Description), QStringLiteral("\"#000000\""));
     QCOMPARE(accessibleText(form.Image_Safe, QAccessible::Name), QStringLiteral("Nearest browser-safe colour"));
     form.ScrollBar_Red->setValue(200);
@@ -87,6 +95,25 @@ void TestAccessibility::panelsCarryTheirCode()
 void TestAccessibility::channelValues()
 {
     TForm_Main form;
+    // Each bar is labelled by its read-out, and the hidden edit field that
+    // carries codes to the clipboard is no part of the window.
+    const QList<QPair<QScrollBar *, QLabel *>> pairs = {{form.ScrollBar_Red, form.Label_Red},
+                                                       {form.ScrollBar_Green, form.Label_Green},
+                                                       {form.ScrollBar_Blue, form.Label_Blue}};
+    for (const auto &[bar, label] : pairs) {
+        QAccessibleInterface *barFace = QAccessible::queryAccessibleInterface(bar);
+        bool labelled = false;
+        for (const auto &relation : barFace->relations(QAccessible::Label))
+            labelled |= relation.first->object() == label;
+        QVERIFY2(labelled, qPrintable(bar->objectName()));
+    }
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    for (int i = 0; i < window->childCount(); ++i)
+        QVERIFY(window->child(i)->object() != form.Edit_Temp);
+    QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(form.Edit_Temp)), -1);
+    QVERIFY(window->indexOfChild(QAccessible::queryAccessibleInterface(form.BitBtn_Close)) >= 0);
+
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(form.ScrollBar_Green);
     QVERIFY(face && face->valueInterface());
     QCOMPARE(face->valueInterface()->maximumValue().toInt(), 255);
