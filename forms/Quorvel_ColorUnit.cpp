@@ -1,6 +1,7 @@
 #include "Quorvel_ColorUnit.h"
 
 #include "AboutUnit.h"
+#include "ColorTransfer.h"
 
 #include "../painter/ColorPanel.h"
 #include "../platform/Form.h"
@@ -13,6 +14,7 @@ TForm_Main::TForm_Main(QWidget *parent)
     setupUi(this);
     Apply_Form_Settings(this);
     FormCreate();
+    new TColorTransfer(this);
 }
 
 void TForm_Main::FormCreate()
@@ -51,7 +53,7 @@ void TForm_Main::Update_All()
     Q_EMIT Updated();
 }
 
-void TForm_Main::copyCode(const QString &Code)
+void TForm_Main::Copy_Text(const QString &Code)
 {
     Edit_Temp->setText(Code);
     Edit_Temp->selectAll();
@@ -60,12 +62,12 @@ void TForm_Main::copyCode(const QString &Code)
 
 void TForm_Main::BitBtn_Copy_RGBClick()
 {
-    copyCode(Code_RGB);
+    Copy_Text(Code_RGB);
 }
 
 void TForm_Main::BitBtn_Copy_SafeClick()
 {
-    copyCode(Code_Safe);
+    Copy_Text(Code_Safe);
 }
 
 void TForm_Main::BitBtn_CloseClick()
@@ -75,8 +77,13 @@ void TForm_Main::BitBtn_CloseClick()
 
 void TForm_Main::KivColorButtons1Change()
 {
+    Set_Color(KivColorButtons1->LastColor());
+}
+
+void TForm_Main::Set_Color(TColor Color)
+{
     Updating = true;
-    const TChannels C = Unpack_Color(KivColorButtons1->LastColor());
+    const TChannels C = Unpack_Color(Color);
     ScrollBar_Blue->setValue(C.Blue);
     ScrollBar_Green->setValue(C.Green);
     ScrollBar_Red->setValue(C.Red);

@@ -10,6 +10,7 @@
 //                       red moved (each Update_All they set off returns at
 //                       once), Updating down, one Update_All
 //   Copy             ─> Code_RGB or Code_Safe through Edit_Temp to the clipboard
+//   paste, drop, pick ─> Set_Color, the colour buttons' path (ColorTransfer)
 //
 // Updating is the guard that keeps Update_All from running inside itself.
 
@@ -42,12 +43,15 @@ public Q_SLOTS:
     void KivColorButtons1Change();
     void BitBtn_AboutClick();
 
+public:
+    // Sets all three channels with one update, as a colour button does.
+    void Set_Color(TColor Color);
+    // Puts Text on the clipboard the way Copy does, through Edit_Temp.
+    void Copy_Text(const QString &Text);
+
 Q_SIGNALS:
     // Emitted at the end of every full update.
     void Updated();
-
-private:
-    void copyCode(const QString &Code);
 };
 
 extern TForm_Main *Form_Main;

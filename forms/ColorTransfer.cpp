@@ -1,0 +1,189 @@
+#include "ColorTransfer.h"
+
+#include "Quorvel_ColorUnit.h"
+
+#include "../colour/ColorText.h"
+#include "../platform/Canvas.h"
+#include "../platform/ScreenPicker.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QShortcut>
+
+namespace {
+
+std::optional<TColor> colourIn(const QMimeData *mime)
+{
+    if (!mime)
+        return std::nullopt;
+    if (mime->hasColor()) {
+        const QColor color = qvariant_cast<QColor>(mime->colorData());
+        if (color.isValid())
+            return From_QColor(color);
+    }
+    if (mime->hasText())
+        return Parse_Color_Text(mime->text());
+    return std::nullopt;
+}
+
+} // namespace
+
+TColorTransfer::TColorTransfer(TForm_Main *Form)
+    : QObject(Form)
+    , form(Form)
+    , picker(new TScreenPicker(Form))
+{
+    auto *paste = new QShortcut(form);
+    paste->setKeys(QKeySequence::Paste);
+    connect(paste, &QShortcut::activated, this, &TColorTransfer::paste);
+    auto *menu = new QShortcut(form);
+    menu->setKeys({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    connect(menu, &QShortcut::activated, this, [this] {
+        TImage *panel = form->Image_RGB;
+        showMenu(panel, panel->mapToGlobal(panel->rect().center()));
+    });
+
+    form->setAcceptDrops(true);
+    form->installEventFilter(this);
+    for (TImage *panel : {form->Image_RGB, form->Image_Safe})
+        panel->installEventFilter(this);
+
+    connect(picker, &TScreenPicker::Hovered, form, &TForm_Main::Set_Color);
+    connect(picker, &TScreenPicker::Picked, form, &TForm_Main::Set_Color);
+    connect(picker, &TScreenPicker::Cancelled, this, [this] { form->Set_Color(beforePicking); });
+}
+
+TColor TColorTransfer::colourOf(TImage *panel) const
+{
+    return panel == form->Image_Safe ? form->Color_Safe : form->Color_RGB;
+}
+
+bool TColorTransfer::setFromText(const QString &text)
+{
+    const auto color = Parse_Color_Text(text);
+    if (!color) {
+        QApplication::beep();
+        return false;
+    }
+    form->Set_Color(*color);
+    return true;
+}
+
+void TColorTransfer::paste()
+{
+    setFromText(QGuiApplication::clipboard()->text());
+}
+
+bool TColorTransfer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == form) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDropEvent *>(event);
+            if (drag->source() != form->Image_RGB && drag->source() != form->Image_Safe && colourIn(drag->mimeData()))
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (const auto color = colourIn(drop->mimeData())) {
+                drop->acceptProposedAction();
+                form->Set_Color(*color);
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    auto *panel = qobject_cast<TImage *>(watched);
+    if (!panel)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            pressedAt = mouse->position().toPoint();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if ((mouse->buttons() & Qt::LeftButton)
+            && (mouse->position().toPoint() - pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+            startDrag(panel);
+            return true;
+        }
+        return false;
+    }
+    case QEvent::ContextMenu:
+        showMenu(panel, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TColorTransfer::startDrag(TImage *panel)
+{
+    const TColor color = colourOf(panel);
+    const TChannels c = Unpack_Color(color);
+    auto *mime = new QMimeData;
+    mime->setColorData(To_QColor(color));
+    mime->setText(Color_Code_Text(c.Red, c.Green, c.Blue));
+    QPixmap swatch(24, 24);
+    swatch.fill(To_QColor(color));
+    {
+        QPainter painter(&swatch);
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, 23, 23);
+    }
+    auto *drag = new QDrag(panel);
+    drag->setMimeData(mime);
+    drag->setPixmap(swatch);
+    drag->setHotSpot(QPoint(12, 12));
+    drag->exec(Qt::CopyAction);
+}
+
+QMenu *TColorTransfer::PanelMenu(TImage *Panel)
+{
+    auto *menu = new QMenu(form);
+    menu->setObjectName(QStringLiteral("PanelMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const TChannels c = Unpack_Color(colourOf(Panel));
+    const QString hex = Color_Hex_Text(c.Red, c.Green, c.Blue);
+    const QString rgb = Color_Rgb_Text(c.Red, c.Green, c.Blue);
+    const bool safe = Panel == form->Image_Safe;
+
+    menu->addAction(QStringLiteral("&Copy \"%1\"").arg(hex), form,
+                    safe ? &TForm_Main::BitBtn_Copy_SafeClick : &TForm_Main::BitBtn_Copy_RGBClick);
+    menu->addAction(QStringLiteral("Copy %1 &without quotes").arg(hex), this, [this, hex] { form->Copy_Text(hex); });
+    menu->addAction(QStringLiteral("Copy &%1").arg(rgb), this, [this, rgb] { form->Copy_Text(rgb); });
+    menu->addSeparator();
+    QAction *paste = menu->addAction(QStringLiteral("&Paste colour"), this, &TColorTransfer::paste);
+    paste->setEnabled(Parse_Color_Text(QGuiApplication::clipboard()->text()).has_value());
+    QAction *pick = menu->addAction(QStringLiteral("Pic&k colour from screen"), this, &TColorTransfer::pick);
+    pick->setEnabled(picker->Available());
+    return menu;
+}
+
+void TColorTransfer::showMenu(TImage *panel, const QPoint &globalPos)
+{
+    if (picker->Picking())
+        return;
+    PanelMenu(panel)->popup(globalPos);
+}
+
+void TColorTransfer::pick()
+{
+    beforePicking = form->Color_RGB;
+    picker->Start();
+}

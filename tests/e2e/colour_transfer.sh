@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Colours in and out beyond the Copy buttons, as a user does it: paste with
+# the keyboard, the panels' menus by their mnemonics, picking from the
+# screen, dragging between windows and from another program.
+set -euo pipefail
+program=${1:?usage: colour_transfer.sh PATH-TO-QUORVEL PATH-TO-DRAG-SOURCE}
+drag_source=${2:?usage: colour_transfer.sh PATH-TO-QUORVEL PATH-TO-DRAG-SOURCE}
+source "$(dirname "$0")/lib.sh"
+
+SCREEN_SIZE=1400x900x24 start_x
+start_program "$program"
+rgb_panel="19 187"
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool mousemove "$((win_x + 400))" "$((win_y + 150))"
+
+set_clipboard() {
+    echo -n "$1" | xclip -selection clipboard
+    wait_for 15 clipboard_is "$1" || fail "$case_name: xclip did not take '$1'"
+}
+# after_keys KEYS... : presses them with the pointer over the window.
+after_keys() {
+    xdotool mousemove "$((win_x + 400))" "$((win_y + 150))"
+    key "$@"
+}
+expect_panels() { # RGB-CODE SAFE-CODE RGB-PANEL-COLOUR
+    wait_for 15 pixel_is $rgb_panel "$3" || fail "$case_name: RGB panel shows $(pixel $rgb_panel), expected $3"
+    expect_code rgb "$1"
+    expect_code safe "$2"
+}
+
+# name | clipboard | keys | RGB code | safe code | panel
+cases=(
+    "Ctrl+V pastes rgb()|rgb(200, 100, 50)|ctrl+v|\"#C86432\"|\"#CC6633\"|C86432"
+    "Shift+Insert pastes a code|  \"#3a7bd5\" |shift+Insert|\"#3A7BD5\"|\"#3366CC\"|3A7BD5"
+    "text that is no colour changes nothing|hello|ctrl+v|\"#3A7BD5\"|\"#3366CC\"|3A7BD5"
+    "a colour name|teal|ctrl+v|\"#008080\"|\"#009999\"|008080"
+)
+for row in "${cases[@]}"; do
+    IFS='|' read -r case_name text keys code_rgb code_safe panel <<<"$row"
+    set_clipboard "$text"
+    after_keys "$keys"
+    expect_panels "$code_rgb" "$code_safe" "$panel"
+    echo "ok - $case_name"
+done
+
+case_name="five megabytes of text change nothing and leave the window answering"
+head -c 5242880 /dev/zero | tr '\0' 'a' | xclip -selection clipboard
+after_keys ctrl+v
+expect_panels '"#008080"' '"#009999"' 008080
+echo "ok - $case_name"
+
+# name | keys | clipboard after
+menu_cases=(
+    "Shift+F10 then C copies the quoted code|shift+F10 c|\"#008080\""
+    "the Menu key then W copies it without quotes|Menu w|#008080"
+    "R copies rgb()|shift+F10 r|rgb(0, 128, 128)"
+)
+for row in "${menu_cases[@]}"; do
+    IFS='|' read -r case_name keys copied <<<"$row"
+    set_clipboard stale
+    # shellcheck disable=SC2086
+    after_keys $keys
+    wait_for 15 clipboard_is "$copied" || fail "$case_name: pasted '$(clipboard)'"
+    echo "ok - $case_name"
+done
+
+case_name="the safe panel's menu copies the safe code"
+set_clipboard stale
+# The menu opens while the click is handled, before the key arrives.
+xdotool mousemove "$((win_x + 340))" "$((win_y + 230))" click 3 key c
+wait_for 15 clipboard_is '"#009999"' || fail "$case_name: pasted '$(clipboard)'"
+echo "ok - $case_name"
+
+case_name="P pastes a colour from the menu"
+set_clipboard "#102030"
+after_keys shift+F10 p
+expect_panels '"#102030"' '"#003333"' 102030
+echo "ok - $case_name"
+
+case_name="K picks a colour from the screen"
+xsetroot -solid '#12ab34'
+after_keys shift+F10 k
+xdotool mousemove 20 20
+wait_for 15 pixel_is $rgb_panel 12AB34 || fail "$case_name: the panel shows $(pixel $rgb_panel) while over the root"
+xdotool click 1
+expect_panels '"#12AB34"' '"#009933"' 12AB34
+echo "ok - $case_name"
+
+case_name="Escape cancels a pick and restores the colour"
+set_clipboard "#C86432"
+after_keys ctrl+v
+expect_panels '"#C86432"' '"#CC6633"' C86432
+after_keys shift+F10 k
+xdotool mousemove 20 20
+wait_for 15 pixel_is $rgb_panel 12AB34 || fail "$case_name: no live colour: $(pixel $rgb_panel)"
+key Escape
+expect_panels '"#C86432"' '"#CC6633"' C86432
+echo "ok - $case_name"
+
+case_name="a colour dragged from the panel onto a second window"
+first=$window
+first_x=$win_x
+first_y=$win_y
+"$program" >"$workdir/second.log" 2>&1 &
+pids+=($!)
+second_pid=$!
+wait_for 30 sh -c "[ \$(xdotool search --onlyvisible --name '^Quorvel$' | wc -l) -ge 2 ]" || fail "$case_name: no second window"
+second=$(xdotool search --onlyvisible --name '^Quorvel$' | grep -v "^$first$" | head -n 1)
+xdotool windowmove "$second" 0 0
+wait_for 15 test "$(window_geometry "$second" | cut -d' ' -f1-2)" = "0 0" || fail "$case_name: could not move it"
+# drag FROM-X FROM-Y TO-X TO-Y, in screen coordinates, in steps that give the
+# drag-and-drop exchange between the programs time (it has no state to poll).
+drag() {
+    xdotool mousemove "$1" "$2" mousedown 1
+    local i
+    for i in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove "$(($1 + ($3 - $1) * i / 8))" "$(($2 + ($4 - $2) * i / 8))"
+        sleep 0.1
+    done
+    xdotool mouseup 1
+}
+drag "$((first_x + 100))" "$((first_y + 230))" 300 60
+window=$second win_x=0 win_y=0
+wait_for 15 pixel_is $rgb_panel C86432 || fail "$case_name: the second window shows $(pixel $rgb_panel)"
+expect_code rgb '"#C86432"'
+echo "ok - $case_name"
+
+case_name="a colour dropped from another program"
+"$drag_source" 2ee6a0 >"$workdir/source.log" 2>&1 &
+pids+=($!)
+wait_for 30 xdotool search --onlyvisible --name '^Drag source$' || fail "$case_name: no drag source"
+drag 60 640 300 60
+wait_for 15 pixel_is $rgb_panel 2EE6A0 || fail "$case_name: the window shows $(pixel $rgb_panel)"
+expect_code rgb '"#2EE6A0"'
+expect_code safe '"#33FF99"'
+echo "ok - $case_name"
+kill "$second_pid"
+window=$first win_x=$first_x win_y=$first_y
+close_program

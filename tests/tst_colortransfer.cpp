@@ -1,0 +1,176 @@
+#include "forms/ColorTransfer.h"
+#include "forms/Quorvel_ColorUnit.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TestColorTransfer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pasteSetsLikeAColourButton_data();
+    void pasteSetsLikeAColourButton();
+    void dropSetsTheColour_data();
+    void dropSetsTheColour();
+    void panelMenus_data();
+    void panelMenus();
+    void pasteItemOnlyForAColour();
+
+private:
+    std::unique_ptr<TForm_Main> form;
+};
+
+void TestColorTransfer::init()
+{
+    form = std::make_unique<TForm_Main>();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestColorTransfer::cleanup()
+{
+    form.reset();
+}
+
+void TestColorTransfer::pasteSetsLikeAColourButton_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("updates");
+
+    QTest::newRow("Ctrl+V, a code") << "\"#C86432\"" << int(Qt::Key_V) << int(Qt::ControlModifier) << "\"#C86432\"" << 1;
+    QTest::newRow("Shift+Insert, rgb()") << "rgb(1, 2, 3)" << int(Qt::Key_Insert) << int(Qt::ShiftModifier)
+                                          << "\"#010203\"" << 1;
+    QTest::newRow("the colour already shown") << "#000" << int(Qt::Key_V) << int(Qt::ControlModifier)
+                                              << "\"#000000\"" << 1;
+    QTest::newRow("no colour") << "colour me" << int(Qt::Key_V) << int(Qt::ControlModifier) << "\"#000000\"" << 0;
+}
+
+void TestColorTransfer::pasteSetsLikeAColourButton()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, code);
+    QFETCH(int, updates);
+
+    QGuiApplication::clipboard()->setText(clipboard);
+    QSignalSpy spy(form.get(), &TForm_Main::Updated);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(spy.count(), updates);
+    QCOMPARE(form->Code_RGB, code);
+    QCOMPARE(form->Label_Red->text(), QStringLiteral("  %1").arg(form->ScrollBar_Red->value()));
+    QVERIFY(!form->Updating);
+}
+
+void TestColorTransfer::dropSetsTheColour_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("a dragged colour") << QColor(10, 20, 30) << "" << "\"#0A141E\"";
+    QTest::newRow("colour text") << QColor() << "rebeccapurple-free text: #abcdef" << "\"#000000\"";
+    QTest::newRow("a code as text") << QColor() << " #ABCDEF " << "\"#ABCDEF\"";
+}
+
+void TestColorTransfer::dropSetsTheColour()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+
+    QMimeData mime;
+    if (colour.isValid())
+        mime.setColorData(colour);
+    if (!text.isEmpty())
+        mime.setText(text);
+    const QPointF at(400, 150);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    QCOMPARE(enter.isAccepted(), code != QLatin1String("\"#000000\""));
+    QSignalSpy spy(form.get(), &TForm_Main::Updated);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &drop);
+    QCOMPARE(form->Code_RGB, code);
+    QCOMPARE(spy.count(), enter.isAccepted() ? 1 : 0);
+}
+
+void TestColorTransfer::panelMenus_data()
+{
+    QTest::addColumn<bool>("safe");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("copied");
+
+    QTest::newRow("RGB panel") << false
+                               << QStringList{"&Copy \"#C86432\"", "Copy #C86432 &without quotes",
+                                              "Copy &rgb(200, 100, 50)", "", "&Paste colour",
+                                              "Pic&k colour from screen"}
+                               << QStringList{"\"#C86432\"", "#C86432", "rgb(200, 100, 50)"};
+    QTest::newRow("safe panel") << true
+                                << QStringList{"&Copy \"#CC6633\"", "Copy #CC6633 &without quotes",
+                                               "Copy &rgb(204, 102, 51)", "", "&Paste colour",
+                                               "Pic&k colour from screen"}
+                                << QStringList{"\"#CC6633\"", "#CC6633", "rgb(204, 102, 51)"};
+}
+
+void TestColorTransfer::panelMenus()
+{
+    QFETCH(bool, safe);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, copied);
+
+    form->Set_Color(Pack_Color(200, 100, 50));
+    auto *transfer = form->findChild<TColorTransfer *>();
+    QVERIFY(transfer);
+    std::unique_ptr<QMenu> menu(transfer->PanelMenu(safe ? form->Image_Safe : form->Image_RGB));
+    const QList<QAction *> actions = menu->actions();
+    QStringList texts;
+    for (QAction *action : actions)
+        texts << (action->isSeparator() ? QString() : action->text());
+    QCOMPARE(texts, items);
+    for (int i = 0; i < copied.size(); ++i) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+        actions.at(i)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied.at(i));
+    }
+    // Copying sets nothing.
+    QCOMPARE(form->Code_RGB, QStringLiteral("\"#C86432\""));
+}
+
+void TestColorTransfer::pasteItemOnlyForAColour()
+{
+    auto *transfer = form->findChild<TColorTransfer *>();
+    QGuiApplication::clipboard()->setText(QStringLiteral("no colour"));
+    std::unique_ptr<QMenu> menu(transfer->PanelMenu(form->Image_RGB));
+    QVERIFY(!menu->actions().at(4)->isEnabled());
+    // Off X11 and Wayland there is no screen to pick from.
+    QVERIFY(!menu->actions().at(5)->isEnabled());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
+    menu.reset(transfer->PanelMenu(form->Image_Safe));
+    QAction *paste = menu->actions().at(4);
+    QVERIFY(paste->isEnabled());
+    QSignalSpy spy(form.get(), &TForm_Main::Updated);
+    paste->trigger();
+    QCOMPARE(spy.count(), 1);
+    // Paste sets the chosen colour; the safe panel follows.
+    QCOMPARE(form->Code_RGB, QStringLiteral("\"#000080\""));
+    QCOMPARE(form->Code_Safe, QStringLiteral("\"#000099\""));
+}
+
+QTEST_MAIN(TestColorTransfer)
+#include "tst_colortransfer.moc"
