@@ -80,8 +80,6 @@ TSymbolText Resolve_Symbol_Text(const QString &FontName, int PointSize, const QS
             }
         }
     }
-    // The captions' own face draws the dot too (it covers WGL4), which
-    // saves loading another face at start-up.
-    result.Font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    result.Font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     return result;
 }

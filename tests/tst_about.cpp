@@ -3,6 +3,7 @@
 #include "platform/SpeedButton.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,6 +27,9 @@ private Q_SLOTS:
     void memoLinesAndLook();
     void okButton();
     void biggerKeepsPlacesSmallerScrolls();
+    void labels_data();
+    void labels();
+    void picturesSizeThemselves();
 
     void keys_data();
     void keys();
@@ -187,6 +191,71 @@ void TestAbout::biggerKeepsPlacesSmallerScrolls()
     QVERIFY(about->ScrollBox->horizontalScrollBar()->isVisible());
     QCOMPARE(about->Memo_Main->geometry(), QRect(88, 8, 377, 169));
     about->hide();
+}
+
+void TestAbout::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("wraps");
+
+    QTest::newRow("notice of authorship") << "Label1" << 16 << false;
+    QTest::newRow("terms") << "Label2" << 11 << true;
+}
+
+void TestAbout::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, wraps);
+
+    auto *label = about->findChild<QLabel *>(name);
+    QVERIFY(label);
+    const QFontInfo info(label->font());
+    QVERIFY2(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"}).contains(info.family()),
+             qPrintable(info.family()));
+    QCOMPARE(info.pixelSize(), pixelSize);
+    QVERIFY(info.bold());
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(label->wordWrap(), wraps);
+
+    // As drawn: centred in the label, on one line or on more.
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = image.pixel(0, 0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(qAbs(ink.center().x() - image.width() / 2) <= 3, qPrintable(QString::number(ink.center().x())));
+    const int lines = (ink.height() + QFontMetrics(label->font()).lineSpacing() / 2) / QFontMetrics(label->font()).lineSpacing();
+    QCOMPARE(lines > 1, wraps);
+    about->hide();
+}
+
+void TestAbout::picturesSizeThemselves()
+{
+    // The stored geometry of a picture that sizes itself gives way to the picture's size.
+    const QString picture = QStringLiteral(QUORVEL_FIXTURES "/Picture20x10.xpm");
+    TImage image;
+    image.setGeometry(8, 8, 70, 59);
+    image.SetAutoSize(true);
+    image.SetPicture(picture);
+    QCOMPARE(image.geometry(), QRect(8, 8, 20, 10));
+    QCOMPARE(image.Bitmap().pixelColor(0, 0), QColor(0xFF, 0, 0));
+
+    TImage fixed;
+    fixed.resize(70, 59);
+    fixed.SetPicture(picture);
+    QCOMPARE(fixed.size(), QSize(70, 59));
+    fixed.SetAutoSize(true);
+    QCOMPARE(fixed.size(), QSize(20, 10));
+
+    QCOMPARE(about->Image1->size(), QSize(70, 59));
+    QCOMPARE(about->Image2->size(), QSize(70, 70));
 }
 
 void TestAbout::keys_data()

@@ -1,5 +1,6 @@
 #include "components/KivColorButtons.h"
 #include "forms/Quorvel_ColorUnit.h"
+#include "platform/Canvas.h"
 #include "platform/SpeedButton.h"
 #include "ui_StoredSize.h"
 
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void clamps_data();
     void clamps();
     void equalValueChangesNothing();
+    void storedSizeStandsAnEqualOwnProperty_data();
+    void storedSizeStandsAnEqualOwnProperty();
     void lastColorFiresNothing();
     void clickReportsColour();
     void buttonsShowDotsInTheirColours();
@@ -136,6 +139,36 @@ void TestKivColorButtons::equalValueChangesNothing()
     QCOMPARE(buttons.size(), QSize(191, 1023));
 }
 
+void TestKivColorButtons::storedSizeStandsAnEqualOwnProperty_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    // As a window description applies them, each equal to the constructor's.
+    QTest::newRow("Caption") << QByteArray("Caption") << QVariant(QStringLiteral("l"));
+    QTest::newRow("FontSize") << QByteArray("FontSize") << QVariant::fromValue<uchar>(10);
+    QTest::newRow("FontName") << QByteArray("FontName") << QVariant(QStringLiteral("WingDings"));
+    QTest::newRow("ButtonWidth") << QByteArray("ButtonWidth") << QVariant::fromValue<ushort>(24);
+    QTest::newRow("ButtonHeight") << QByteArray("ButtonHeight") << QVariant::fromValue<ushort>(24);
+    QTest::newRow("Margin") << QByteArray("Margin") << QVariant::fromValue<ushort>(0);
+    QTest::newRow("Spacing") << QByteArray("Spacing") << QVariant::fromValue<ushort>(0);
+    QTest::newRow("Orientation") << QByteArray("Orientation") << QVariant::fromValue(TKivColorButtons::cb1x8);
+    QTest::newRow("LastColor") << QByteArray("LastColor") << QVariant(0u);
+    QTest::newRow("Color") << QByteArray("Color") << QVariant(uint(clYellow));
+}
+
+void TestKivColorButtons::storedSizeStandsAnEqualOwnProperty()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    TKivColorButtons buttons;
+    buttons.setGeometry(10, 20, 300, 40);
+    QVERIFY(buttons.setProperty(property.constData(), value));
+    QCOMPARE(buttons.geometry(), QRect(10, 20, 300, 40));
+    QCOMPARE(buttons.Button(7)->geometry(), QRect(168, 0, 24, 24));
+}
+
 void TestKivColorButtons::lastColorFiresNothing()
 {
     TKivColorButtons buttons;
@@ -174,6 +207,32 @@ void TestKivColorButtons::buttonsShowDotsInTheirColours()
         QVERIFY2(symbolFont || text == QStringLiteral(u"\u25CF"), qPrintable(text));
         QVERIFY2(QFontMetrics(button->font()).inFont(text.at(0)), "the dot's font cannot draw it");
         QCOMPARE(button->font().pixelSize(), 21);
+    }
+
+    // As drawn: a round dot of the button's colour in the middle of each.
+    buttons.SetButtonWidth(34);
+    buttons.SetButtonHeight(30);
+    buttons.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&buttons));
+    for (int i = 0; i < 8; ++i) {
+        const QImage image = buttons.Button(i)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor colour = To_QColor(TKivColorButtons::ButtonColors[i]);
+        QRect dot;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == colour) {
+                    dot |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+            }
+        }
+        QVERIFY2(count >= 40, qPrintable(QStringLiteral("button %1: %2 pixels of its colour").arg(i).arg(count)));
+        QVERIFY2(qAbs(dot.center().x() - image.width() / 2) <= 2 && qAbs(dot.center().y() - image.height() / 2) <= 3,
+                 qPrintable(QStringLiteral("button %1: dot at %2,%3").arg(i).arg(dot.center().x()).arg(dot.center().y())));
+        // Round, not square: the corners of its box are not its colour.
+        QVERIFY(image.pixelColor(dot.topLeft()) != colour);
+        QVERIFY(qAbs(dot.width() - dot.height()) <= 1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QFontInfo>
+#include <QPair>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,10 @@ private Q_SLOTS:
     void readOutColours_data();
     void readOutColours();
     void keyboardOrderAndInitialFocus();
+    void fonts_data();
+    void fonts();
+    void barsDrawnOverReadOuts();
+    void paintedBeforeFirstShown();
     void hintsOnlyWhereSwitchedOn();
 
     void startsPaintedForBlack();
@@ -79,6 +84,8 @@ private Q_SLOTS:
     void dragFollowsThumb();
     void keysOnScrollBar_data();
     void keysOnScrollBar();
+    void mouseStepsOnEveryBar_data();
+    void mouseStepsOnEveryBar();
     void closeHidesWindow();
     void stepRepaintsOnlyWhatChanged();
 
@@ -223,10 +230,65 @@ void TestMainForm::keyboardOrderAndInitialFocus()
         QCOMPARE(QApplication::focusWidget(), next);
     }
 
-    // The scroll bars are drawn over the right 16 pixels of their read-outs.
-    QVERIFY(form->GroupBox3->children().indexOf(form->ScrollBar_Red)
-            > form->GroupBox3->children().indexOf(form->Label_Red));
     QCOMPARE(form->Label_Red->geometry().right() - form->ScrollBar_Red->geometry().left() + 1, 16);
+}
+
+void TestMainForm::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("Form_Main") << "Form_Main" << 11 << false;
+    for (const char *box : {"GroupBox3", "GroupBox1", "GroupBox2"})
+        QTest::newRow(box) << box << 11 << true;
+    for (const char *label : {"Label_Red", "Label_Green", "Label_Blue"})
+        QTest::newRow(label) << label << 13 << true;
+    // The Copy buttons take their group box's bold font.
+    for (const char *button : {"BitBtn_Copy_RGB", "BitBtn_Copy_Safe", "BitBtn_About", "BitBtn_Close"})
+        QTest::newRow(button) << button << 11 << true;
+}
+
+void TestMainForm::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+
+    QWidget *widget = name == form->objectName() ? form.get() : form->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    const QFontInfo info(widget->font());
+    QVERIFY2(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"}).contains(info.family()),
+             qPrintable(info.family()));
+    QCOMPARE(info.pixelSize(), pixelSize);
+    QCOMPARE(info.bold(), bold);
+}
+
+void TestMainForm::barsDrawnOverReadOuts()
+{
+    // Each bar covers the right 16 pixels of its read-out: there the
+    // window shows the bar, not the read-out's colour.
+    const QImage box = form->GroupBox3->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QList<QPair<QLabel *, QColor>> readOuts = {
+        {form->Label_Red, Qt::red}, {form->Label_Green, QColor(0, 255, 0)}, {form->Label_Blue, Qt::blue}};
+    for (const auto &[label, colour] : readOuts) {
+        const int y = label->geometry().center().y();
+        QCOMPARE(box.pixelColor(label->x() + 2, y), colour);
+        QCOMPARE(box.pixelColor(64, y), colour);
+        for (int x = 65; x <= label->geometry().right(); ++x)
+            QVERIFY2(box.pixelColor(x, y) != colour, qPrintable(QStringLiteral("%1 shows at x = %2").arg(label->objectName()).arg(x)));
+    }
+}
+
+void TestMainForm::paintedBeforeFirstShown()
+{
+    TForm_Main hidden;
+    QVERIFY(!hidden.isVisible());
+    QVERIFY(!hidden.Image_RGB->Bitmap().isNull());
+    QVERIFY(panelShows(hidden.Image_RGB, clBlack, clWhite));
+    QVERIFY(panelShows(hidden.Image_Safe, clBlack, clWhite));
+    QCOMPARE(hidden.Image_RGB->accessibleDescription(), QStringLiteral("\"#000000\""));
+    QCOMPARE(hidden.Label_Green->text(), QStringLiteral("  0"));
 }
 
 void TestMainForm::hintsOnlyWhereSwitchedOn()
@@ -429,33 +491,72 @@ void TestMainForm::dragFollowsThumb()
 
 void TestMainForm::keysOnScrollBar_data()
 {
+    QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("right") << 100 << int(Qt::Key_Right) << 101;
-    QTest::newRow("left") << 100 << int(Qt::Key_Left) << 99;
-    QTest::newRow("down") << 100 << int(Qt::Key_Down) << 101;
-    QTest::newRow("up") << 100 << int(Qt::Key_Up) << 99;
-    QTest::newRow("page down") << 100 << int(Qt::Key_PageDown) << 116;
-    QTest::newRow("page up") << 100 << int(Qt::Key_PageUp) << 84;
-    QTest::newRow("end") << 100 << int(Qt::Key_End) << 255;
-    QTest::newRow("home") << 100 << int(Qt::Key_Home) << 0;
-    QTest::newRow("page up clamps at 0") << 5 << int(Qt::Key_PageUp) << 0;
-    QTest::newRow("right clamps at 255") << 255 << int(Qt::Key_Right) << 255;
+    for (const char *bar : {"ScrollBar_Red", "ScrollBar_Green", "ScrollBar_Blue"}) {
+        auto row = [bar](const char *name, int start, Qt::Key key, int expected) {
+            QTest::addRow("%s %s", bar + 10, name) << bar << start << int(key) << expected;
+        };
+        row("right", 100, Qt::Key_Right, 101);
+        row("left", 100, Qt::Key_Left, 99);
+        row("down", 100, Qt::Key_Down, 101);
+        row("up", 100, Qt::Key_Up, 99);
+        row("page down", 100, Qt::Key_PageDown, 116);
+        row("page up", 100, Qt::Key_PageUp, 84);
+        row("end", 100, Qt::Key_End, 255);
+        row("home", 100, Qt::Key_Home, 0);
+        row("page up clamps at 0", 5, Qt::Key_PageUp, 0);
+        row("page down clamps at 255", 250, Qt::Key_PageDown, 255);
+        row("right clamps at 255", 255, Qt::Key_Right, 255);
+    }
 }
 
 void TestMainForm::keysOnScrollBar()
 {
+    QFETCH(QString, bar);
     QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(int, expected);
 
-    form->ScrollBar_Green->setValue(start);
+    auto *target = form->findChild<QScrollBar *>(bar);
+    target->setValue(start);
     QSignalSpy updates(form.get(), &TForm_Main::Updated);
-    QTest::keyClick(form->ScrollBar_Green, Qt::Key(key));
-    QCOMPARE(form->ScrollBar_Green->value(), expected);
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(target->value(), expected);
     QCOMPARE(updates.count(), start == expected ? 0 : 1);
+}
+
+void TestMainForm::mouseStepsOnEveryBar_data()
+{
+    QTest::addColumn<QString>("bar");
+    for (const char *bar : {"ScrollBar_Red", "ScrollBar_Green", "ScrollBar_Blue"})
+        QTest::newRow(bar) << bar;
+}
+
+void TestMainForm::mouseStepsOnEveryBar()
+{
+    QFETCH(QString, bar);
+    auto *target = form->findChild<QScrollBar *>(bar);
+    QCOMPARE(target->minimum(), 0);
+    QCOMPARE(target->maximum(), 255);
+    target->setValue(100);
+    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(target->value(), 101);
+    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarSubLine));
+    QCOMPARE(target->value(), 100);
+    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarAddPage));
+    QCOMPARE(target->value(), 116);
+    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarSubPage));
+    QCOMPARE(target->value(), 100);
+    target->setValue(250);
+    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarAddPage));
+    QCOMPARE(target->value(), 255);
+    target->setValue(3);
+    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarSubPage));
+    QCOMPARE(target->value(), 0);
 }
 
 void TestMainForm::closeHidesWindow()
