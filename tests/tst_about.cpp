@@ -261,22 +261,26 @@ void TestAbout::picturesSizeThemselves()
 void TestAbout::keys_data()
 {
     QTest::addColumn<bool>("memoFocused");
+    QTest::addColumn<bool>("wantReturns");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("Enter on OK closes") << false << int(Qt::Key_Return) << int(QDialog::Accepted);
-    QTest::newRow("keypad Enter on OK closes") << false << int(Qt::Key_Enter) << int(QDialog::Accepted);
-    QTest::newRow("Enter in the memo stays") << true << int(Qt::Key_Return) << -1;
-    QTest::newRow("Escape stays") << false << int(Qt::Key_Escape) << -1;
-    QTest::newRow("Escape in the memo stays") << true << int(Qt::Key_Escape) << -1;
+    QTest::newRow("Enter on OK closes") << false << true << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter on OK closes") << false << true << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    QTest::newRow("Enter in the memo stays") << true << true << int(Qt::Key_Return) << -1;
+    QTest::newRow("keypad Enter in the memo stays") << true << true << int(Qt::Key_Enter) << -1;
+    QTest::newRow("Escape stays") << false << true << int(Qt::Key_Escape) << -1;
+    QTest::newRow("Escape in the memo stays") << true << true << int(Qt::Key_Escape) << -1;
 }
 
 void TestAbout::keys()
 {
     QFETCH(bool, memoFocused);
+    QFETCH(bool, wantReturns);
     QFETCH(int, key);
     QFETCH(int, result);
 
+    about->Memo_Main->SetWantReturns(wantReturns);
     bool stillOpen = false;
     const int got = showModal([&] {
         QCOMPARE(QApplication::focusWidget(), about->BitBtn1);
