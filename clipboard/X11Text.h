@@ -18,6 +18,7 @@ struct TTextAtoms {
     xcb_atom_t TextPlainUtf8 = XCB_NONE;
 };
 
+// Also used by the windows, to watch their frames on X11.
 xcb_atom_t Intern_Atom(xcb_connection_t *Connection, const char *Name);
 TTextAtoms Intern_Text_Atoms(xcb_connection_t *Connection);
 

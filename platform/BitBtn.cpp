@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
-#include <QtMath>
 #include <QKeyEvent>
+#include <QtMath>
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "Fonts.h"
 
+#include "../clipboard/X11Text.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -9,13 +11,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 #include <QMargins>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <functional>
@@ -39,11 +39,7 @@ public:
         connection = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
         if (!connection)
             return;
-        const char name[] = "_NET_FRAME_EXTENTS";
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
-            &std::free);
-        frameExtents = reply ? reply->atom : XCB_NONE;
+        frameExtents = Intern_Atom(connection, "_NET_FRAME_EXTENTS");
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
