@@ -51,7 +51,7 @@ public:
     // The text of the last TextOut, for screen readers.
     QString LastText() const { return lastText; }
 
-    // The font resolved from Font, for tests and screen readers.
+    // The font that Font resolves to on this system.
     QFont ResolvedFont() const;
 
 private:

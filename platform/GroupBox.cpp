@@ -11,8 +11,9 @@ constexpr int captionIndent = 8;
 TGroupBox::TGroupBox(QWidget *parent)
     : QGroupBox(parent)
 {
-    // Opaque: it fills its whole area, so the window does not paint behind it.
-    setAutoFillBackground(true);
+    // Its bitmap covers its whole area: neither the window behind it nor a
+    // background fill need painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TGroupBox::changeEvent(QEvent *event)

@@ -587,7 +587,9 @@ void TestMainForm::stepRepaintsOnlyWhatChanged()
     PaintCounter counter;
     const QList<QWidget *> behind = {form.get(), form->GroupBox1, form->GroupBox2, form->GroupBox3};
     const QList<QWidget *> changed = {form->ScrollBar_Red, form->Label_Red, form->Image_RGB, form->Image_Safe};
-    for (QWidget *w : behind + changed)
+    const QList<QWidget *> untouched = {form->ScrollBar_Green, form->ScrollBar_Blue, form->BitBtn_Copy_RGB,
+                                        form->BitBtn_Close};
+    for (QWidget *w : behind + changed + untouched)
         w->installEventFilter(&counter);
 
     // A user's step: the red bar moves, Qt repaints what the change dirtied.
@@ -596,9 +598,8 @@ void TestMainForm::stepRepaintsOnlyWhatChanged()
     QCOMPARE(form->Code_RGB, QStringLiteral("\"#010000\""));
     for (QWidget *w : changed)
         QVERIFY2(counter.paints.value(w) >= 1, qPrintable(w->objectName() + QLatin1String(" was not repainted")));
-    for (QWidget *w : behind)
+    for (QWidget *w : behind + untouched)
         QVERIFY2(counter.paints.value(w) == 0, qPrintable(w->objectName() + QLatin1String(" was repainted for a step")));
-    QCOMPARE(counter.paints.value(form->ScrollBar_Green), 0);
 
     // Showing the window again draws everything.
     form->hide();
