@@ -105,7 +105,7 @@ first_y=$win_y
 pids+=($!)
 second_pid=$!
 wait_for 30 sh -c "[ \$(xdotool search --onlyvisible --name '^Quorvel$' | wc -l) -ge 2 ]" || fail "$case_name: no second window"
-second=$(xdotool search --onlyvisible --name '^Quorvel$' | grep -v "^$first$" | head -n 1)
+second=$(xdotool search --onlyvisible --name '^Quorvel$' | grep -v "^$first$" | awk 'NR == 1')
 xdotool windowmove "$second" 0 0
 wait_for 15 test "$(window_geometry "$second" | cut -d' ' -f1-2)" = "0 0" || fail "$case_name: could not move it"
 # drag FROM-X FROM-Y TO-X TO-Y, in screen coordinates, in steps that give the

@@ -49,7 +49,7 @@ start_program() {
     program_pid=$!
     pids+=("$program_pid")
     wait_for 30 xdotool search --onlyvisible --name '^Quorvel$' || fail "the main window did not appear"
-    window=$(xdotool search --onlyvisible --name '^Quorvel$' | head -n 1)
+    window=$(xdotool search --onlyvisible --name '^Quorvel$' | awk 'NR == 1')
     read -r win_x win_y win_w win_h < <(window_geometry "$window")
 }
 
@@ -74,7 +74,7 @@ clipboard() {
 # pixel X Y: the colour on screen at window coordinates, as RRGGBB.
 pixel() {
     import -window root -crop "1x1+$((win_x + $1))+$((win_y + $2))" -depth 8 txt:- 2>/dev/null |
-        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | awk 'NR == 1'
 }
 
 clipboard_is() {
@@ -107,7 +107,7 @@ about_gone() {
 open_about() {
     click 404 32
     wait_for 15 about_visible || fail "$case_name: the About window did not open"
-    about=$(xdotool search --onlyvisible --name '^About Quorvel$' | head -n 1)
+    about=$(xdotool search --onlyvisible --name '^About Quorvel$' | awk 'NR == 1')
 }
 
 # close_program: presses Close; the program must end with exit code 0.

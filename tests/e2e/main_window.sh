@@ -137,7 +137,8 @@ echo "ok - $case_name"
 case_name="both windows carry the program icon"
 open_about
 for w in "$window" "$about"; do
-    xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "$case_name: window $w: $(xprop -id "$w" _NET_WM_ICON | head -c 200)"
+    icon=$(xprop -id "$w" _NET_WM_ICON)
+    grep -q 'Icon (32 x 32)' <<<"$icon" || fail "$case_name: window $w: ${icon:0:200}"
 done
 key Return
 wait_for 30 about_gone || fail "$case_name: Enter did not close About"

@@ -29,7 +29,7 @@ painted() {
     rm -f "$workdir"/wayland-screenshot*.png
     (cd "$workdir" && timeout 5 weston-screenshooter) >/dev/null 2>&1 || return 1
     local shot
-    shot=$(ls "$workdir"/wayland-screenshot*.png 2>/dev/null | head -n 1)
+    shot=$(ls "$workdir"/wayland-screenshot*.png 2>/dev/null | awk 'NR == 1')
     [ -n "$shot" ] || return 1
     [ "$(colour_count "$shot" "#000000")" -gt $((2 * 150 * 80)) ] && [ "$(colour_count "$shot" "#FFFFFF")" -gt 200 ]
 }
@@ -41,7 +41,7 @@ kill -TERM "$program_pid"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status on a request to end: $(cat "$workdir/program.log")"
-if grep -v -e '^$' "$workdir/program.log" | grep -q .; then
+if grep -v -e '^$' "$workdir/program.log" >/dev/null; then
     fail "the program complained: $(cat "$workdir/program.log")"
 fi
 echo "ok - ends cleanly, exit code 0, nothing on standard error"

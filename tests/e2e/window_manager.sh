@@ -8,14 +8,14 @@ source "$(dirname "$0")/lib.sh"
 start_x
 openbox --sm-disable --config-file /dev/null >"$workdir/openbox.log" 2>&1 &
 pids+=($!)
-wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start: $(tail -n 5 "$workdir/openbox.log")"
+wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep "window id" >/dev/null' || fail "openbox did not start: $(tail -n 5 "$workdir/openbox.log")"
 start_program "$program"
 
 allowed() {
     xprop -id "$1" _NET_WM_ALLOWED_ACTIONS
 }
 has_frame() {
-    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep '=' >/dev/null
 }
 
 case_name="the main window can be minimised, not maximised or resized"

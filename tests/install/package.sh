@@ -28,7 +28,9 @@ echo "ok - staged install validates, with its manual page and licence"
 
 (cd "$build" && cpack -B "$workdir/deb" >"$workdir/cpack.log" 2>&1) || fail "cpack failed: $(tail -n 20 "$workdir/cpack.log")"
 deb=$(ls "$workdir"/deb/quorvel_*.deb)
-dpkg-deb --info "$deb" | grep -q 'Depends:.*libqt6widgets6' || fail "package does not depend on Qt"
+# Captured first: grep -q ending the pipe early would kill dpkg-deb by SIGPIPE.
+info=$(dpkg-deb --info "$deb")
+grep -q 'Depends:.*libqt6widgets6' <<<"$info" || fail "package does not depend on Qt"
 dpkg-deb -x "$deb" "$workdir/root"
 echo "ok - package $(basename "$deb") built"
 
