@@ -1,6 +1,7 @@
 #include "ClipboardHandover.h"
 
-#include "X11Text.h"
+#include "../desktop/Session.h"
+#include "../desktop/Xcb.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,8 +18,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <memory>
 
 extern char **environ;
 
@@ -41,10 +40,7 @@ QString helperPath()
 
 xcb_window_t selectionOwner(xcb_connection_t *connection, const char *selection)
 {
-    const xcb_atom_t atom = Intern_Atom(connection, selection);
-    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom), nullptr), &std::free);
-    return owner ? owner->owner : XCB_NONE;
+    return Selection_Owner(connection, Intern_Atom(connection, selection));
 }
 
 // Asks the server rather than Qt, which may not yet have seen another
@@ -142,10 +138,7 @@ bool Write_To_Pipe(int Fd, const char *Data, std::size_t Size)
 
 void Keep_Clipboard_After_Exit()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = X11_Connection();
     if (!connection || !weOwnClipboard(connection) || selectionOwner(connection, "CLIPBOARD_MANAGER") != XCB_NONE)
         return;
     const QString text = QGuiApplication::clipboard()->text();

@@ -4,13 +4,12 @@
 // runs; reads the text from standard input, answers "1" on standard output
 // once it owns the clipboard, and then serves it on its own connection.
 
-#include "X11Text.h"
+#include "../desktop/X11Text.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
@@ -61,10 +60,7 @@ int main()
     const xcb_window_t window = Create_Hidden_Window(connection);
     const xcb_timestamp_t since = Server_Time(connection, window);
     xcb_set_selection_owner(connection, window, atoms.Clipboard, since);
-    const xcb_get_selection_owner_cookie_t cookie = xcb_get_selection_owner(connection, atoms.Clipboard);
-    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-        xcb_get_selection_owner_reply(connection, cookie, nullptr), &std::free);
-    if (!owner || owner->owner != window) {
+    if (Selection_Owner(connection, atoms.Clipboard) != window) {
         xcb_disconnect(connection);
         return EXIT_FAILURE;
     }
@@ -76,7 +72,7 @@ int main()
     detach();
 
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
-        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+        const TXcbPtr<xcb_generic_event_t> owned(event);
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_SELECTION_REQUEST) {
             const auto *request = reinterpret_cast<xcb_selection_request_event_t *>(event);

@@ -87,15 +87,16 @@ private:
     int FExtentX = 0;
     int FExtentY = 0;
     std::array<TSpeedButton *, 8> FButtons{};
-    TKivColorButtonOrientation FOrientation = cb1x8;
-    TColor FLastColor = 0;
+    // The constructor gives these their first values.
+    TKivColorButtonOrientation FOrientation;
+    TColor FLastColor;
     QString FCaption;
-    std::uint8_t FFontSize = 10;
+    std::uint8_t FFontSize;
     QString FFontName;
-    std::uint16_t FButtonWidth = 24;
-    std::uint16_t FButtonHeight = 24;
-    std::uint16_t FMargin = 0;
-    std::uint16_t FSpacing = 0;
+    std::uint16_t FButtonWidth;
+    std::uint16_t FButtonHeight;
+    std::uint16_t FMargin;
+    std::uint16_t FSpacing;
 };
 
 using TKivColorButtonOrientation = TKivColorButtons::TKivColorButtonOrientation;

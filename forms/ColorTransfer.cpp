@@ -4,7 +4,7 @@
 
 #include "../colour/ColorText.h"
 #include "../platform/Canvas.h"
-#include "../platform/ScreenPicker.h"
+#include "../desktop/ScreenPicker.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,7 @@
 #include "BitBtn.h"
 
+#include "PixelRatio.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
@@ -27,6 +29,7 @@ TBitBtn::TBitBtn(QWidget *parent)
     : QPushButton(parent)
 {
     connect(this, &QPushButton::clicked, this, &TBitBtn::closeDialog);
+    new TPixelRatioWatch(this, [this] { makeGlyph(); });
 }
 
 void TBitBtn::SetGlyph(const QString &Path)
@@ -68,13 +71,6 @@ void TBitBtn::makeGlyph()
     if (count > 1)
         addSharpPixmaps(icon, strip.copy(side, 0, side, side), QIcon::Disabled, ratio);
     setIcon(icon);
-}
-
-bool TBitBtn::event(QEvent *event)
-{
-    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
-        makeGlyph();
-    return QPushButton::event(event);
 }
 
 void TBitBtn::SetKind(TBitBtnKind Value)

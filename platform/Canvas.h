@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../colour/ColorArithmetic.h"
+#include "../colour/QtColor.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -88,8 +89,6 @@ private:
     QString lastText;
 };
 
-QColor To_QColor(TColor Color);
-TColor From_QColor(const QColor &Color);
 // The named colours of the window descriptions ("clRed", ...); black for
 // a name it does not know.
 TColor Color_From_Name(const QString &Name);

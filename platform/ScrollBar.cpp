@@ -14,8 +14,8 @@ class PagingStyle : public QProxyStyle
 {
 public:
     // A proxy owns its base, so it gets its own copy of the application's style.
-    PagingStyle()
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    explicit PagingStyle(const QString &base)
+        : QProxyStyle(QStyleFactory::create(base))
     {
     }
 
@@ -28,6 +28,20 @@ public:
     }
 };
 
+// One for all the bars, kept by the application, and another should the
+// application's style change.
+QStyle *pagingStyle()
+{
+    const QString base = QApplication::style()->name();
+    const QString name = QStringLiteral("TScrollBar paging ") + base;
+    if (auto *style = qApp->findChild<PagingStyle *>(name, Qt::FindDirectChildrenOnly))
+        return style;
+    auto *style = new PagingStyle(base);
+    style->setObjectName(name);
+    style->setParent(qApp);
+    return style;
+}
+
 } // namespace
 
 TScrollBar::TScrollBar(QWidget *parent)
@@ -37,9 +51,7 @@ TScrollBar::TScrollBar(QWidget *parent)
     // Opaque, so that moving the thumb repaints the bar alone and not the
     // group box behind it; the fill is the background the bar stands on.
     setAutoFillBackground(true);
-    auto *style = new PagingStyle;
-    style->setParent(this);
-    setStyle(style);
+    setStyle(pagingStyle());
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent *event)

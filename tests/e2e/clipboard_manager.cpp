@@ -3,25 +3,24 @@
 // (SAVE_TARGETS), and from then on serves that text as the clipboard.
 // Prints "ready" once it manages the clipboard.
 
-#include "clipboard/X11Text.h"
+#include "desktop/X11Text.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
 
-using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+using Event = TXcbPtr<xcb_generic_event_t>;
 
 Event waitFor(xcb_connection_t *connection, uint8_t type)
 {
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
         if ((event->response_type & 0x7f) == type)
-            return Event(event, &std::free);
+            return Event(event);
         std::free(event);
     }
-    return Event(nullptr, &std::free);
+    return Event();
 }
 
 std::string fetchClipboardText(xcb_connection_t *connection, const TTextAtoms &atoms, xcb_window_t window,
@@ -32,11 +31,8 @@ std::string fetchClipboardText(xcb_connection_t *connection, const TTextAtoms &a
     Event notify = waitFor(connection, XCB_SELECTION_NOTIFY);
     if (!notify || reinterpret_cast<xcb_selection_notify_event_t *>(notify.get())->property == XCB_NONE)
         return {};
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-                               nullptr),
-        &std::free);
+    const TXcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
     if (!reply)
         return {};
     return std::string(static_cast<const char *>(xcb_get_property_value(reply.get())),
@@ -64,7 +60,7 @@ int main()
     std::string text;
     xcb_timestamp_t ownedSince = since;
     while (xcb_generic_event_t *raw = xcb_wait_for_event(connection)) {
-        Event event(raw, &std::free);
+        const Event event(raw);
         if ((raw->response_type & 0x7f) != XCB_SELECTION_REQUEST)
             continue;
         const auto request = *reinterpret_cast<xcb_selection_request_event_t *>(raw);

@@ -1,36 +1,19 @@
-#include "ScreenPicker.h"
+#include "ColorPortal.h"
 
-#include "Canvas.h"
-
-#include <QCursor>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
-#include <QDBusArgument>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QRandomGenerator>
-#include <QScreen>
-#include <QWidget>
+
+#include <functional>
 
 namespace {
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-
-bool onX11()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 // Receives the portal's answer on the request object it names.
 class PortalRequest : public QObject
@@ -51,22 +34,8 @@ public Q_SLOTS:
 
 } // namespace
 
-TScreenPicker::TScreenPicker(QWidget *Grabber)
-    : QObject(Grabber)
-    , grabber(Grabber)
+bool TColorPortal::Available()
 {
-    // Moves outside the window do not always arrive as events while the
-    // pointer is grabbed: follow the pointer itself as well.
-    tracking.setInterval(30);
-    connect(&tracking, &QTimer::timeout, this, &TScreenPicker::follow);
-}
-
-bool TScreenPicker::Available() const
-{
-    if (onX11())
-        return true;
-    if (!onWayland())
-        return false;
     QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
     if (!bus)
         return false;
@@ -76,90 +45,7 @@ bool TScreenPicker::Available() const
     return activatable.isValid() && activatable.value().contains(portalService);
 }
 
-void TScreenPicker::Start()
-{
-    if (picking || !Available())
-        return;
-    picking = true;
-    if (onX11())
-        startOnX11();
-    else
-        startWithPortal();
-}
-
-void TScreenPicker::startOnX11()
-{
-    grabber->installEventFilter(this);
-    grabber->grabMouse(Qt::CrossCursor);
-    grabber->grabKeyboard();
-    lastPosition = QPoint(-1, -1);
-    tracking.start();
-    follow();
-}
-
-void TScreenPicker::follow()
-{
-    const QPoint position = QCursor::pos();
-    if (position == lastPosition)
-        return;
-    lastPosition = position;
-    Q_EMIT Hovered(colourAt(position));
-}
-
-TColor TScreenPicker::colourAt(const QPoint &Global) const
-{
-    QScreen *screen = QGuiApplication::screenAt(Global);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    const QPixmap pixel = screen->grabWindow(0, Global.x() - area.x(), Global.y() - area.y(), 1, 1);
-    return From_QColor(pixel.toImage().pixelColor(0, 0));
-}
-
-bool TScreenPicker::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != grabber || !picking)
-        return false;
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        follow();
-        return true;
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint at = mouse->globalPosition().toPoint();
-        finish();
-        if (mouse->button() == Qt::LeftButton)
-            Q_EMIT Picked(colourAt(at));
-        else
-            Q_EMIT Cancelled();
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        return true;
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            finish();
-            Q_EMIT Cancelled();
-        }
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TScreenPicker::finish()
-{
-    picking = false;
-    tracking.stop();
-    grabber->removeEventFilter(this);
-    grabber->releaseMouse();
-    grabber->releaseKeyboard();
-}
-
-void TScreenPicker::startWithPortal()
+void TColorPortal::Pick()
 {
     // The portal answers on a request object whose path follows from our
     // name on the bus and the token: listen there before asking.
@@ -169,7 +55,6 @@ void TScreenPicker::startWithPortal()
     const QString requestPath = portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
     auto *request = new PortalRequest(this);
     request->answered = [this](uint response, const QVariantMap &results) {
-        picking = false;
         const QDBusArgument argument = results.value(QStringLiteral("color")).value<QDBusArgument>();
         if (response != 0 || argument.currentType() != QDBusArgument::StructureType) {
             Q_EMIT Cancelled();
@@ -185,7 +70,6 @@ void TScreenPicker::startWithPortal()
     if (!bus.connect(portalService, requestPath, QStringLiteral("org.freedesktop.portal.Request"),
                      QStringLiteral("Response"), request, SLOT(Response(uint, QVariantMap)))) {
         delete request;
-        picking = false;
         Q_EMIT Cancelled();
         return;
     }
@@ -199,9 +83,8 @@ void TScreenPicker::startWithPortal()
         if (!w->isError())
             return;
         request->deleteLater();
-        picking = false;
         Q_EMIT Cancelled();
     });
 }
 
-#include "ScreenPicker.moc"
+#include "ColorPortal.moc"

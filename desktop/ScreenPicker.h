@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class QWidget;
+class TColorPortal;
 
 // Picks a colour anywhere on the screen.  On X11 the pointer becomes a
 // cross-hair over all screens and the pixel under it is read with Qt's
@@ -37,12 +38,12 @@ protected:
 
 private:
     void startOnX11();
-    void startWithPortal();
     void finish();
     TColor colourAt(const QPoint &Global) const;
     void follow();
 
     QWidget *grabber;
+    TColorPortal *portal;
     QTimer tracking;
     QPoint lastPosition;
     bool picking = false;

@@ -1,10 +1,9 @@
 #pragma once
 
 // Serving a text selection on X11 with plain xcb, for the processes that
-// keep the clipboard alive after the program ends.  No Qt: they must start
-// fast and stay small.
+// keep the clipboard alive after the program ends.
 
-#include <xcb/xcb.h>
+#include "Xcb.h"
 
 #include <string>
 
@@ -18,15 +17,7 @@ struct TTextAtoms {
     xcb_atom_t TextPlainUtf8 = XCB_NONE;
 };
 
-// Also used by the windows, to watch their frames on X11.
-xcb_atom_t Intern_Atom(xcb_connection_t *Connection, const char *Name);
 TTextAtoms Intern_Text_Atoms(xcb_connection_t *Connection);
-
-// A window of our own that no one sees, to own selections with.
-xcb_window_t Create_Hidden_Window(xcb_connection_t *Connection);
-
-// The server's current time, read off a property change on Window.
-xcb_timestamp_t Server_Time(xcb_connection_t *Connection, xcb_window_t Window);
 
 // Tells the requestor that its request was answered in Property, or
 // refused when Property is XCB_NONE.

@@ -1,17 +1,5 @@
 #include "X11Text.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
-xcb_atom_t Intern_Atom(xcb_connection_t *Connection, const char *Name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(Connection, 0, std::strlen(Name), Name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(Connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : XCB_NONE;
-}
-
 TTextAtoms Intern_Text_Atoms(xcb_connection_t *Connection)
 {
     TTextAtoms atoms;
@@ -23,32 +11,6 @@ TTextAtoms Intern_Text_Atoms(xcb_connection_t *Connection)
     atoms.TextPlain = Intern_Atom(Connection, "text/plain");
     atoms.TextPlainUtf8 = Intern_Atom(Connection, "text/plain;charset=utf-8");
     return atoms;
-}
-
-xcb_window_t Create_Hidden_Window(xcb_connection_t *Connection)
-{
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data;
-    const xcb_window_t window = xcb_generate_id(Connection);
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(Connection, XCB_COPY_FROM_PARENT, window, screen->root, -1, -1, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-    return window;
-}
-
-xcb_timestamp_t Server_Time(xcb_connection_t *Connection, xcb_window_t Window)
-{
-    const xcb_atom_t name = Intern_Atom(Connection, "_QUORVEL_TIMESTAMP");
-    xcb_change_property(Connection, XCB_PROP_MODE_APPEND, Window, name, XCB_ATOM_STRING, 8, 0, nullptr);
-    xcb_flush(Connection);
-    while (xcb_generic_event_t *event = xcb_wait_for_event(Connection)) {
-        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-            const auto *notify = reinterpret_cast<xcb_property_notify_event_t *>(event);
-            if (notify->window == Window && notify->atom == name)
-                return notify->time;
-        }
-    }
-    return XCB_CURRENT_TIME;
 }
 
 void Answer_Text_Request(xcb_connection_t *Connection, const TTextAtoms &Atoms,

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ColorArithmetic.h"
+
+#include <QColor>
+
+// Between the packed colours of the arithmetic and Qt's own.
+QColor To_QColor(TColor Color);
+TColor From_QColor(const QColor &Color);

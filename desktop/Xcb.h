@@ -1,0 +1,27 @@
+#pragma once
+
+// The few X11 requests that the program and its helper processes share,
+// in plain xcb.  No Qt: the helpers must start fast and stay small.
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+// xcb hands out replies and events that the caller frees with free().
+struct TFreeDeleter {
+    void operator()(void *Block) const { std::free(Block); }
+};
+template <class T>
+using TXcbPtr = std::unique_ptr<T, TFreeDeleter>;
+
+xcb_atom_t Intern_Atom(xcb_connection_t *Connection, const char *Name);
+
+// XCB_NONE when no one owns Selection.
+xcb_window_t Selection_Owner(xcb_connection_t *Connection, xcb_atom_t Selection);
+
+// A window of our own that no one sees, to own selections with.
+xcb_window_t Create_Hidden_Window(xcb_connection_t *Connection);
+
+// The server's current time, read off a property change on Window.
+xcb_timestamp_t Server_Time(xcb_connection_t *Connection, xcb_window_t Window);

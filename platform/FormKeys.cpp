@@ -1,0 +1,40 @@
+#include "FormKeys.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+TFormKeys::TFormKeys(QWidget *Form)
+    : QObject(Form)
+    , form(Form)
+{
+    form->installEventFilter(this);
+}
+
+bool TFormKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != form)
+        return false;
+    if (event->type() == QEvent::Show && !shown) {
+        shown = true;
+        if (!form->focusWidget())
+            focusFirstControl();
+    } else if (event->type() == QEvent::KeyPress && qobject_cast<QDialog *>(form)) {
+        // Only a cancel button would close the window on Escape.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+            return true;
+    }
+    return false;
+}
+
+void TFormKeys::focusFirstControl()
+{
+    for (QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(form)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
