@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then starts the program or runs the tests.
-#   ./build.sh run     build and start Quorvel
+#   ./build.sh run [ARG...]  build the program alone and start it
 #   ./build.sh test    build and run the whole test suite
 #   ./build.sh sanitize  the same suite built with ASan and UBSan, in build-sanitize/
 #   ./build.sh bench   build, then measure against a bare Qt window and QColorDialog
@@ -35,33 +35,35 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build DIR [CMAKE-OPTION...]
+# build DIR [CMAKE-OPTION...]: the options are given every time, so that
+# run and test can share one folder and each builds what it needs.
 build() {
     local dir=$1
     shift
-    [ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" "$@"
+    cmake -S . -B "$dir" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }
+everything=(-DBUILD_TESTING=ON -DQUORVEL_BENCH=ON)
 
 case "${1:-}" in
 run)
     install_missing "${run_packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    exec build/quorvel
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUORVEL_BENCH=OFF
+    exec build/quorvel "${@:2}"
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${everything[@]}"
     ctest --test-dir build --output-on-failure
     ;;
 bench)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${everything[@]}"
     exec bench/run.sh build
     ;;
 sanitize)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON "${everything[@]}"
     ctest --test-dir build-sanitize --output-on-failure
     ;;
 *)

@@ -12,7 +12,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$workdir/install.log" 
     fail "cmake --install failed: $(tail -n 20 "$workdir/install.log")"
 id=org.quorvel.Quorvel
 for f in usr/bin/quorvel usr/libexec/quorvel/quorvel-keep-clipboard usr/share/man/man1/quorvel.1.gz \
-         usr/share/doc/quorvel/copyright usr/share/doc/quorvel/changelog.Debian.gz "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+         usr/share/doc/quorvel/copyright "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          "usr/share/icons/hicolor/32x32/apps/$id.png" "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     [ -e "$stage/$f" ] || fail "not installed: $f"
 done
@@ -26,12 +26,26 @@ grep -q '<project_license>LicenseRef-Quorvel</project_license>' "$stage/usr/shar
 grep -q '^License: LicenseRef-Quorvel' "$stage/usr/share/doc/quorvel/copyright" || fail "copyright names another licence"
 echo "ok - staged install validates, with its manual page and licence"
 
+case_name="a plain install carries nothing only a Debian package needs"
+local_stage="$workdir/local"
+DESTDIR="$local_stage" cmake --install "$build" --prefix /usr/local >"$workdir/install-local.log" 2>&1 ||
+    fail "$case_name: $(tail -n 20 "$workdir/install-local.log")"
+[ -x "$local_stage/usr/local/bin/quorvel" ] || fail "$case_name: no program in /usr/local/bin"
+debian_only=$(cd "$local_stage" && find . -path '*lintian*' -o -name 'changelog.Debian.gz')
+[ -z "$debian_only" ] || fail "$case_name: $debian_only"
+echo "ok - $case_name"
+
 (cd "$build" && cpack -B "$workdir/deb" >"$workdir/cpack.log" 2>&1) || fail "cpack failed: $(tail -n 20 "$workdir/cpack.log")"
 deb=$(ls "$workdir"/deb/quorvel_*.deb)
 # Captured first: grep -q ending the pipe early would kill dpkg-deb by SIGPIPE.
 info=$(dpkg-deb --info "$deb")
 grep -q 'Depends:.*libqt6widgets6' <<<"$info" || fail "package does not depend on Qt"
+grep -q '^ Section: graphics$' <<<"$info" || fail "package is not in the graphics section: $info"
+grep -q '^ Recommends: qt6-wayland$' <<<"$info" || fail "package does not recommend qt6-wayland: $info"
 dpkg-deb -x "$deb" "$workdir/root"
+for f in usr/share/doc/quorvel/changelog.Debian.gz usr/share/lintian/overrides/quorvel; do
+    [ -e "$workdir/root/$f" ] || fail "not in the package: $f"
+done
 echo "ok - package $(basename "$deb") built"
 
 case_name="lintian accepts the package"
