@@ -59,6 +59,7 @@ void TKivColorButtons::applyFont()
     for (TSpeedButton *button : FButtons) {
         button->setText(symbol.Text);
         button->setFont(font);
+        button->SetDrawsDot(symbol.Dot);
     }
 }
 

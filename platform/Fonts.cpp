@@ -81,5 +81,6 @@ TSymbolText Resolve_Symbol_Text(const QString &FontName, int PointSize, const QS
         }
     }
     result.Font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    result.Dot = result.Text == QStringLiteral(u"\u25CF");
     return result;
 }

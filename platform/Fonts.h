@@ -16,8 +16,11 @@ int Points_To_Pixels(int Points, int PixelsPerInch);
 void Apply_Font_Heights(QWidget *Root);
 
 // A caption in a symbol font, made showable where that font is missing.
+// Dot: the caption is the font's one filled round dot, which is then best
+// drawn as a circle of the glyph's size and place (no face to load for it).
 struct TSymbolText {
     QFont Font;
     QString Text;
+    bool Dot = false;
 };
 TSymbolText Resolve_Symbol_Text(const QString &FontName, int PointSize, const QString &Caption);

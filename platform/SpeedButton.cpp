@@ -2,6 +2,22 @@
 
 #include "Canvas.h"
 
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+namespace {
+
+// Where a symbol font's round dot stands, in units of the font's pixel
+// size: its diameter, and how far below the caption's centre line its
+// centre falls (the font is centred by its ascent and descent, the dot
+// sits a little above the middle between them).
+constexpr qreal dotDiameter = 0.763;
+constexpr qreal fontAscent = 0.9286;
+constexpr qreal fontDescent = 0.236;
+constexpr qreal dotAboveBaseline = 0.259;
+
+} // namespace
+
 TSpeedButton::TSpeedButton(QWidget *parent)
     : QToolButton(parent)
 {
@@ -15,4 +31,39 @@ void TSpeedButton::SetFontColor(TColor Color)
     QPalette p = palette();
     p.setColor(QPalette::ButtonText, To_QColor(Color));
     setPalette(p);
+}
+
+void TSpeedButton::SetDrawsDot(bool Value)
+{
+    if (Value == drawsDot)
+        return;
+    drawsDot = Value;
+    update();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent *event)
+{
+    if (!drawsDot) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+    const qreal size = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
+    // The line is centred by whole pixels of ascent and descent, as text is.
+    const qreal ascent = qRound(fontAscent * size);
+    const qreal descent = qRound(fontDescent * size);
+    QPointF centre(width() / 2.0, (height() - ascent - descent) / 2.0 + ascent - dotAboveBaseline * size);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        centre += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    const qreal radius = dotDiameter * size / 2;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawEllipse(centre, radius, radius);
 }

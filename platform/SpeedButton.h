@@ -5,7 +5,9 @@
 #include <QToolButton>
 
 // A momentary push button that never takes the keyboard focus, with an
-// integer tag for its owner's use and a font colour for its caption.
+// integer tag for its owner's use and a font colour for its caption.  A
+// caption that is one filled round dot can be drawn as a circle where the
+// glyph would be, in the caption's colour, without loading a font for it.
 class TSpeedButton : public QToolButton
 {
     Q_OBJECT
@@ -17,7 +19,13 @@ public:
 
     TColor FontColor() const { return fontColor; }
     void SetFontColor(TColor Color);
+    bool DrawsDot() const { return drawsDot; }
+    void SetDrawsDot(bool Value);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     TColor fontColor = clBlack;
+    bool drawsDot = false;
 };

@@ -233,6 +233,8 @@ void TestKivColorButtons::buttonsShowDotsInTheirColours()
         // Round, not square: the corners of its box are not its colour.
         QVERIFY(image.pixelColor(dot.topLeft()) != colour);
         QVERIFY(qAbs(dot.width() - dot.height()) <= 1);
+        // As large as the symbol font's dot at 21 px: about 16 px across.
+        QVERIFY2(dot.width() >= 14 && dot.width() <= 16, qPrintable(QStringLiteral("button %1: dot %2 px across").arg(i).arg(dot.width())));
     }
 }
 
