@@ -1,67 +1,121 @@
-#include "../clipboard/ClipboardHandover.h"
+#include "CommandLine.h"
+#include "EndSignals.h"
 
+#include "../clipboard/ClipboardHandover.h"
+#include "../desktop/ScreenPicker.h"
+#include "../desktop/Session.h"
 #include "../forms/AboutUnit.h"
 #include "../forms/Quorvel_ColorUnit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
-#include <QSocketNotifier>
+#include <QLoggingCategory>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-
-#include <sys/signalfd.h>
-#include <unistd.h>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-// Until the platform is up, its own messages are noise to a user: keep them
-// back, and turn a failure to reach the display into one line and a plain
-// exit instead of an abort with a core dump.
+// Until the platform is up, its messages are noise to a user, but for the
+// platform plugin's word on why it cannot start.  Where no display answers
+// at all, one line says so; either way a failure ends the program with a
+// plain exit, not an abort with a core dump.
 void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    Q_UNUSED(message);
-    Q_UNUSED(context);
-    if (type != QtFatalMsg)
+    const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+    if (type != QtFatalMsg && !platform)
         return;
-    const char *display = std::getenv("DISPLAY");
-    const char *wayland = std::getenv("WAYLAND_DISPLAY");
-    std::fprintf(stderr, "quorvel: cannot open a display (DISPLAY=%s, WAYLAND_DISPLAY=%s); "
-                         "start it from a desktop session, or without one under xvfb-run\n",
-                 display && *display ? display : "unset", wayland && *wayland ? wayland : "unset");
-    std::_Exit(EXIT_FAILURE);
+    if (!Display_Reachable()) {
+        if (type != QtFatalMsg)
+            return;
+        const char *display = std::getenv("DISPLAY");
+        const char *wayland = std::getenv("WAYLAND_DISPLAY");
+        std::fprintf(stderr, "quorvel: cannot open a display (DISPLAY=%s, WAYLAND_DISPLAY=%s); "
+                             "start it from a desktop session, or without one under xvfb-run\n",
+                     display && *display ? display : "unset", wayland && *wayland ? wayland : "unset");
+        std::_Exit(EXIT_FAILURE);
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::_Exit(EXIT_FAILURE);
 }
 
-// Signals that ask the program to end (logout, kill, Ctrl+C in a terminal)
-// close its windows the way the close box does, so the program ends
-// normally.  They are blocked before any thread starts and read from a
-// descriptor in the event loop.
-int blockEndSignals()
+void writeLine(std::FILE *stream, const QString &text)
 {
-    sigset_t endSet;
-    sigemptyset(&endSet);
-    sigaddset(&endSet, SIGTERM);
-    sigaddset(&endSet, SIGINT);
-    sigaddset(&endSet, SIGHUP);
-    if (pthread_sigmask(SIG_BLOCK, &endSet, nullptr) != 0)
-        return -1;
-    const int fd = signalfd(-1, &endSet, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (fd < 0)
-        pthread_sigmask(SIG_UNBLOCK, &endSet, nullptr); // better the default end than none
-    return fd;
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// One pick from the screen with no window of the program's own.
+int pickOnly(const TCommandLine &line)
+{
+    TScreenPicker picker(qApp);
+    if (!picker.Available()) {
+        writeLine(stderr, QStringLiteral("quorvel: picking from the screen does not work on this desktop\n"));
+        return EXIT_FAILURE;
+    }
+    int status = EXIT_FAILURE;
+    QObject::connect(&picker, &TScreenPicker::Picked, qApp, [&](TColor Color) {
+        const QString code = Format_Color(Color, line.Format);
+        writeLine(stdout, code + QLatin1Char('\n'));
+        if (line.Copy)
+            QGuiApplication::clipboard()->setText(code);
+        status = EXIT_SUCCESS;
+        QCoreApplication::quit();
+    });
+    QObject::connect(&picker, &TScreenPicker::Cancelled, qApp, &QCoreApplication::quit);
+    if (!picker.Start()) {
+        writeLine(stderr, QStringLiteral("quorvel: another program holds the pointer or the keyboard\n"));
+        return EXIT_FAILURE;
+    }
+    QApplication::exec();
+    if (status == EXIT_SUCCESS && line.Copy)
+        Keep_Clipboard_After_Exit();
+    return status;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // The program takes no command line: Qt sees only the program's name.
-    int qtArgc = argc > 0 ? 1 : 0;
-    const int endSignals = blockEndSignals();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine line = Parse_Command_Line(arguments);
+    switch (line.Action) {
+    case TCommandLine::caHelp:
+        writeLine(stdout, Usage_Text());
+        return EXIT_SUCCESS;
+    case TCommandLine::caVersion:
+        writeLine(stdout, Version_Text());
+        return EXIT_SUCCESS;
+    case TCommandLine::caError:
+        writeLine(stderr, line.Error + QLatin1Char('\n'));
+        return 2;
+    case TCommandLine::caRun:
+    case TCommandLine::caPick:
+        break;
+    }
+
+    // Qt sees only its own options.
+    std::vector<QByteArray> qtArguments;
+    for (const QString &argument : line.QtArguments)
+        qtArguments.push_back(argument.toLocal8Bit());
+    std::vector<char *> qtArgv;
+    for (QByteArray &argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+
+    Install_End_Signal_Handlers();
     const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessages);
-    QApplication Application(qtArgc, argv);
+    QApplication Application(qtArgc, qtArgv.data());
     qInstallMessageHandler(defaultHandler);
+    Watch_End_Signals();
 
     // One id names the desktop entry, the metadata and the icon; the window's
     // WM_CLASS (from the application name) and Wayland app id (from the
@@ -71,6 +125,9 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(id);
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
 
+    if (line.Action == TCommandLine::caPick)
+        return pickOnly(line);
+
     TForm_Main mainForm;
     Form_Main = &mainForm;
     // Every window carries the program's icon, the About window too.
@@ -78,20 +135,12 @@ int main(int argc, char *argv[])
     TForm_About aboutForm;
     Form_About = &aboutForm;
 
-    if (endSignals >= 0) {
-        auto *endRequested = new QSocketNotifier(endSignals, QSocketNotifier::Read, &Application);
-        QObject::connect(endRequested, &QSocketNotifier::activated, [endSignals] {
-            signalfd_siginfo info;
-            while (read(endSignals, &info, sizeof info) == sizeof info) {
-            }
-            QApplication::closeAllWindows();
-        });
-    }
-
+    if (line.Color)
+        Form_Main->Set_Color(*line.Color);
     Form_Main->show();
     const int status = QApplication::exec();
+    if (line.Print)
+        writeLine(stdout, Format_Color(Form_Main->Color_RGB, line.Format) + QLatin1Char('\n'));
     Keep_Clipboard_After_Exit();
-    if (endSignals >= 0)
-        close(endSignals);
     return status;
 }

@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 xcb_connection_t *X11_Connection()
@@ -13,4 +14,19 @@ xcb_connection_t *X11_Connection()
 bool On_Wayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool Display_Reachable()
+{
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty()) {
+        const QByteArray socket =
+            wayland.startsWith('/') ? wayland : qgetenv("XDG_RUNTIME_DIR") + '/' + wayland;
+        if (QFileInfo(QFile::decodeName(socket)).exists())
+            return true;
+    }
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool reachable = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return reachable;
 }

@@ -8,3 +8,7 @@ xcb_connection_t *X11_Connection();
 
 // Where Qt draws on a Wayland compositor.
 bool On_Wayland();
+
+// Whether a display server answers where the environment points
+// (WAYLAND_DISPLAY, then DISPLAY); asks without Qt, which may have failed.
+bool Display_Reachable();

@@ -185,5 +185,6 @@ void TColorTransfer::showMenu(TImage *panel, const QPoint &globalPos)
 void TColorTransfer::pick()
 {
     beforePicking = form->Color_RGB;
-    picker->Start();
+    if (!picker->Start())
+        QApplication::beep();
 }

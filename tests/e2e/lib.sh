@@ -43,9 +43,9 @@ start_x() {
     export QT_QPA_PLATFORM=xcb
 }
 
-# start_program BINARY: starts it and waits for its main window.
+# start_program BINARY [ARG...]: starts it and waits for its main window.
 start_program() {
-    "$1" >"$workdir/program.log" 2>&1 &
+    "$@" >"$workdir/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
     wait_for 30 xdotool search --onlyvisible --name '^Quorvel$' || fail "the main window did not appear"

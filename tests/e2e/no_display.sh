@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Without a display the program says so in one line and exits non-zero,
-# without a core dump; arguments it does not know change nothing.
+# without a core dump, whatever it was asked to do that needs one.
 set -uo pipefail
 program=${1:?usage: no_display.sh PATH-TO-QUORVEL}
 workdir=$(mktemp -d)
@@ -8,7 +8,7 @@ trap 'rm -rf "$workdir"' EXIT
 cd "$workdir"
 ulimit -c unlimited 2>/dev/null || true
 
-for args in "" "--help" "-platform xcb --unknown extra words"; do
+for args in "" "-platform xcb" "--print #FF0000" "--pick"; do
     # shellcheck disable=SC2086
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" $args >out.txt 2>err.txt
     status=$?

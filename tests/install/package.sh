@@ -12,7 +12,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$workdir/install.log" 
     fail "cmake --install failed: $(tail -n 20 "$workdir/install.log")"
 id=org.quorvel.Quorvel
 for f in usr/bin/quorvel usr/libexec/quorvel/quorvel-keep-clipboard usr/share/man/man1/quorvel.1.gz \
-         usr/share/doc/quorvel/copyright "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+         usr/share/doc/quorvel/copyright usr/share/bash-completion/completions/quorvel "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          "usr/share/icons/hicolor/32x32/apps/$id.png" "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     [ -e "$stage/$f" ] || fail "not installed: $f"
 done

@@ -1,0 +1,169 @@
+#include "CommandLine.h"
+
+#include "../colour/ColorText.h"
+
+namespace {
+
+// The options that QGuiApplication and QApplication take for themselves,
+// with a value and without; Qt accepts them with one dash or two, and
+// those with a value also as -name=value.
+const QStringList qtOptionsWithValue = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"), QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"), QStringLiteral("session"),
+    QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("style"), QStringLiteral("stylesheet")};
+const QStringList qtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                             QStringLiteral("dograb"), QStringLiteral("sync")};
+
+QString optionName(const QString &argument)
+{
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+TCommandLine failed(const QString &what)
+{
+    TCommandLine line;
+    line.Action = TCommandLine::caError;
+    line.Error = QStringLiteral("quorvel: %1; see 'quorvel --help'").arg(what);
+    return line;
+}
+
+} // namespace
+
+TCommandLine Parse_Command_Line(const QStringList &Arguments)
+{
+    TCommandLine line;
+    line.QtArguments.append(Arguments.value(0, QStringLiteral("quorvel")));
+    bool help = false;
+    bool version = false;
+    bool pick = false;
+    std::optional<QString> format;
+    std::optional<QString> colourText;
+    bool onlyColours = false; // after "--"
+
+    for (int i = 1; i < Arguments.size(); ++i) {
+        const QString &argument = Arguments.at(i);
+        const bool option = !onlyColours && argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
+        if (!option) {
+            if (colourText)
+                return failed(QStringLiteral("one colour at most, not '%1' and '%2'").arg(*colourText, argument));
+            colourText = argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            onlyColours = true;
+            continue;
+        }
+        const QString name = optionName(argument);
+        const bool inline_ = argument.contains(QLatin1Char('='));
+        if (qtOptionsWithValue.contains(name)) {
+            line.QtArguments.append(argument);
+            if (!inline_) {
+                if (i + 1 >= Arguments.size())
+                    return failed(QStringLiteral("'%1' needs a value").arg(argument));
+                line.QtArguments.append(Arguments.at(++i));
+            }
+        } else if (qtFlags.contains(name) && !inline_) {
+            line.QtArguments.append(argument);
+        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            help = true;
+        } else if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
+            version = true;
+        } else if (argument == QLatin1String("--print")) {
+            line.Print = true;
+        } else if (argument == QLatin1String("--pick")) {
+            pick = true;
+        } else if (argument == QLatin1String("--copy")) {
+            line.Copy = true;
+        } else if (argument == QLatin1String("--format") || argument.startsWith(QLatin1String("--format="))) {
+            if (inline_) {
+                format = argument.mid(argument.indexOf(QLatin1Char('=')) + 1);
+            } else {
+                if (i + 1 >= Arguments.size())
+                    return failed(QStringLiteral("'--format' needs one of hex, quoted, rgb"));
+                format = Arguments.at(++i);
+            }
+        } else {
+            return failed(QStringLiteral("unknown option '%1'").arg(argument));
+        }
+    }
+
+    if (help) {
+        line.Action = TCommandLine::caHelp;
+        return line;
+    }
+    if (version) {
+        line.Action = TCommandLine::caVersion;
+        return line;
+    }
+    if (format) {
+        if (*format == QLatin1String("hex"))
+            line.Format = TCommandLine::cfHex;
+        else if (*format == QLatin1String("quoted"))
+            line.Format = TCommandLine::cfQuoted;
+        else if (*format == QLatin1String("rgb"))
+            line.Format = TCommandLine::cfRgb;
+        else
+            return failed(QStringLiteral("unknown format '%1' (hex, quoted or rgb)").arg(*format));
+        if (!line.Print && !pick)
+            return failed(QStringLiteral("'--format' goes with '--print' or '--pick'"));
+    }
+    if (line.Copy && !pick)
+        return failed(QStringLiteral("'--copy' goes with '--pick'"));
+    if (pick && (line.Print || colourText))
+        return failed(pick && line.Print ? QStringLiteral("'--pick' and '--print' do not go together")
+                                         : QStringLiteral("'--pick' takes no colour"));
+    if (colourText) {
+        line.Color = Parse_Color_Text(*colourText);
+        if (!line.Color)
+            return failed(QStringLiteral("'%1' is no colour").arg(*colourText));
+    }
+    line.Action = pick ? TCommandLine::caPick : TCommandLine::caRun;
+    return line;
+}
+
+QString Format_Color(TColor Color, TCommandLine::TFormat Format)
+{
+    const TChannels c = Unpack_Color(Color);
+    switch (Format) {
+    case TCommandLine::cfQuoted:
+        return Color_Code_Text(c.Red, c.Green, c.Blue);
+    case TCommandLine::cfRgb:
+        return Color_Rgb_Text(c.Red, c.Green, c.Blue);
+    case TCommandLine::cfHex:
+        break;
+    }
+    return Color_Hex_Text(c.Red, c.Green, c.Blue);
+}
+
+QString Usage_Text()
+{
+    return QStringLiteral(
+        "Usage: quorvel [COLOUR]\n"
+        "       quorvel --print [--format FORMAT] [COLOUR]\n"
+        "       quorvel --pick [--format FORMAT] [--copy]\n"
+        "\n"
+        "Pick an RGB colour and copy its HTML code.\n"
+        "\n"
+        "  COLOUR             start with this colour: #3A7BD5, 3a7bd5, #abc,\n"
+        "                     'rgb(58, 123, 213)' or a CSS colour name\n"
+        "  --print            when the window closes, print the code of the colour\n"
+        "                     it shows\n"
+        "  --pick             show no window: pick one colour from the screen, print\n"
+        "                     its code and exit (status 1 when cancelled)\n"
+        "  --format FORMAT    how --print and --pick write the code: hex (#3A7BD5,\n"
+        "                     the default), quoted (\"#3A7BD5\", as Copy gives it)\n"
+        "                     or rgb (rgb(58, 123, 213))\n"
+        "  --copy             with --pick: also put the code on the clipboard\n"
+        "  -h, --help         show this help and exit\n"
+        "  -v, --version      show the version and exit\n"
+        "\n"
+        "Qt's own options, such as -platform, -style and -display, work as in\n"
+        "every Qt program.  See quorvel(1).\n");
+}
+
+QString Version_Text()
+{
+    return QStringLiteral("quorvel " QUORVEL_VERSION "\n");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "../colour/ColorArithmetic.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks for.  Qt's own options (-platform, -style,
+// -display, ...) are left for QApplication, in QtArguments.
+struct TCommandLine {
+    enum TAction { caRun, caHelp, caVersion, caPick, caError };
+    enum TFormat { cfHex, cfQuoted, cfRgb };
+
+    TAction Action = caRun;
+    std::optional<TColor> Color; // to start with
+    bool Print = false;          // print the colour shown when the window closes
+    TFormat Format = cfHex;
+    bool Copy = false;           // with --pick: also put the code on the clipboard
+    QStringList QtArguments;     // the program's name first
+    QString Error;               // one line, for caError
+};
+
+// Arguments: the program's name first, as main receives them.
+TCommandLine Parse_Command_Line(const QStringList &Arguments);
+
+// The colour's code as --format asks for it.
+QString Format_Color(TColor Color, TCommandLine::TFormat Format);
+
+QString Usage_Text();
+QString Version_Text();

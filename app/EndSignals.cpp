@@ -1,0 +1,53 @@
+#include "EndSignals.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A signal handler can reach nothing but what is static.
+int endPipe[2] = {-1, -1};
+
+void requestEnd(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = write(endPipe[1], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+void Install_End_Signal_Handlers()
+{
+    if (pipe2(endPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return; // the default action still ends the program
+    struct sigaction action = {};
+    action.sa_handler = requestEnd;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+void Watch_End_Signals()
+{
+    if (endPipe[0] < 0)
+        return;
+    auto *requests = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(requests, &QSocketNotifier::activated, qApp, [] {
+        char bytes[64];
+        while (read(endPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        if (QApplication::topLevelWidgets().isEmpty())
+            QCoreApplication::quit(); // a pick with no window of its own
+        else
+            QApplication::closeAllWindows();
+    });
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "../colour/ColorArithmetic.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <optional>
+
+// A pick from the screen on X11: the pointer and the keyboard of the whole
+// server are held for the program (on the root window, with a cross-hair),
+// and the pixel under the pointer's hot spot is read in device pixels off
+// the screen the pointer is on.  A click or Enter or Space takes it; Escape
+// or the right button cancels; the arrow keys move the pointer by one
+// pixel, by ten with Shift.  A minute without input cancels.
+class TX11PickGrab : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    TX11PickGrab(xcb_connection_t *Connection, QObject *Parent);
+    ~TX11PickGrab() override;
+
+    // False, holding nothing, where another program holds either grab.
+    bool Start();
+    bool Active() const { return active; }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
+
+Q_SIGNALS:
+    void Moved(TColor Under);
+    void Taken(TColor Under);
+    void Cancelled();
+
+private:
+    void stop();
+    void finish(bool take);
+    void moveBy(int dx, int dy);
+    void reportMove();
+    std::optional<TColor> underPointer() const;
+    xcb_keysym_t keysym(xcb_keycode_t code) const;
+    xcb_cursor_t crossHair();
+
+    xcb_connection_t *connection;
+    xcb_window_t root;
+    QTimer idle;
+    bool active = false;
+    xcb_cursor_t cursor = XCB_NONE;
+    xcb_keycode_t minKeycode = 0;
+    int keysymsPerKeycode = 0;
+    std::vector<xcb_keysym_t> keymap;
+};

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The command line as scripts use it: help and version without a display,
+# errors before any window, a colour to start with, --print and --pick.
+# Usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-GRAB
+set -euo pipefail
+program=${1:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-GRAB}
+grab=${2:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-GRAB}
+source "$(dirname "$0")/lib.sh"
+start_x
+
+# run_without_display ARG...: leaves the status in $status, the output in
+# $workdir/out and $workdir/err.
+run_without_display() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" >"$workdir/out" 2>"$workdir/err" || status=$?
+}
+
+case_name="--help and --version need no display"
+for arg in --help -h; do
+    run_without_display "$arg"
+    [ "$status" -eq 0 ] || fail "$case_name: $arg gave status $status: $(cat "$workdir/err")"
+    grep -q '^Usage: quorvel' "$workdir/out" || fail "$case_name: $arg printed $(cat "$workdir/out")"
+    [ ! -s "$workdir/err" ] || fail "$case_name: $arg wrote to standard error"
+done
+for arg in --version -v; do
+    run_without_display "$arg"
+    [ "$status" -eq 0 ] && [ "$(cat "$workdir/out")" = "quorvel 1.0" ] ||
+        fail "$case_name: $arg gave status $status, '$(cat "$workdir/out")'"
+done
+echo "ok - $case_name"
+
+# Refused before Qt starts: without a display the status is still 2, not
+# the no-display 1.
+case_name="a bad option or colour is refused with status 2 and no window"
+while IFS='|' read -r args names; do
+    # shellcheck disable=SC2086
+    run_without_display $args
+    [ "$status" -eq 2 ] || fail "$case_name: '$args' gave status $status"
+    [ "$(wc -l <"$workdir/err")" -eq 1 ] && grep -qF -- "$names" "$workdir/err" && grep -q -- "--help" "$workdir/err" ||
+        fail "$case_name: '$args' said: $(cat "$workdir/err")"
+    [ ! -s "$workdir/out" ] || fail "$case_name: '$args' wrote to standard output"
+done <<'ROWS'
+--frobnicate|'--frobnicate'
+#12345|'#12345'
+--format hsl --print|'hsl'
+--format rgb|'--format'
+--copy|'--copy'
+#000000 #FFFFFF|one colour
+ROWS
+echo "ok - $case_name"
+
+case_name="a colour to start with shows in both panels"
+start_program "$program" '#3A7BD5'
+wait_for 15 pixel_is 19 187 3A7BD5 || fail "$case_name: RGB panel $(pixel 19 187)"
+wait_for 15 pixel_is 243 187 3366CC || fail "$case_name: safe panel $(pixel 243 187)"
+expect_code rgb '"#3A7BD5"'
+close_program
+echo "ok - $case_name"
+
+case_name="--print prints the colour shown when the window closes"
+for format in "hex|#FFFFFF" "quoted|\"#FFFFFF\"" "rgb|rgb(255, 255, 255)"; do
+    start_program "$program" --print --format "${format%%|*}" '#000080'
+    click 329 138 # the white colour button
+    wait_for 15 pixel_is 19 187 FFFFFF || fail "$case_name: the button did not set white"
+    close_program
+    [ "$(cat "$workdir/program.log")" = "${format#*|}" ] || fail "$case_name: printed '$(cat "$workdir/program.log")'"
+done
+echo "ok - $case_name ($close_ms ms)"
+
+# start_pick ARG...: a pick with no window, its output in $workdir/pick,
+# once it holds the keyboard.
+start_pick() {
+    "$program" --pick "$@" >"$workdir/pick" 2>"$workdir/pick.err" &
+    pick_pid=$!
+    pids+=("$pick_pid")
+    wait_for 15 "$grab" held || fail "$case_name: the pick holds no keyboard: $(cat "$workdir/pick.err")"
+}
+end_pick() {
+    pick_status=0
+    wait "$pick_pid" || pick_status=$?
+}
+
+case_name="--pick prints the colour under a click, in each format"
+xsetroot -solid '#3A7BD5'
+for format in "hex|#3A7BD5" "quoted|\"#3A7BD5\"" "rgb|rgb(58, 123, 213)"; do
+    start_pick --format "${format%%|*}"
+    xdotool mousemove 500 400 click 1
+    end_pick
+    [ "$pick_status" -eq 0 ] && [ "$(cat "$workdir/pick")" = "${format#*|}" ] ||
+        fail "$case_name: status $pick_status, printed '$(cat "$workdir/pick")' $(cat "$workdir/pick.err")"
+done
+echo "ok - $case_name"
+
+case_name="--pick cancelled by Escape prints nothing, status 1"
+start_pick
+xdotool key Escape
+end_pick
+[ "$pick_status" -eq 1 ] && [ ! -s "$workdir/pick" ] || fail "$case_name: status $pick_status, '$(cat "$workdir/pick")'"
+echo "ok - $case_name"
+
+case_name="--pick --copy leaves the code on the clipboard after it ends"
+xsetroot -solid '#102030'
+start_pick --copy --format quoted
+xdotool mousemove 10 10 click 1
+end_pick
+[ "$pick_status" -eq 0 ] || fail "$case_name: status $pick_status"
+wait_for 15 clipboard_is '"#102030"' || fail "$case_name: the clipboard holds '$(clipboard)'"
+echo "ok - $case_name"
+
+case_name="--pick is refused while another program holds the keyboard"
+coproc holder { "$grab" hold; }
+pids+=("$holder_PID")
+read -r said <&"${holder[0]}" && [ "$said" = holding ] || fail "$case_name: the test could not take the keyboard"
+status=0
+"$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
+[ "$status" -eq 1 ] && [ ! -s "$workdir/pick" ] && grep -q 'holds the pointer or the keyboard' "$workdir/pick.err" ||
+    fail "$case_name: status $status, said $(cat "$workdir/pick.err")"
+echo "ok - $case_name"

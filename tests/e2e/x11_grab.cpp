@@ -1,0 +1,37 @@
+// Tells whether another client holds the X server's keyboard, or holds it
+// itself, for the tests of picking from the screen:
+//   x11_grab held   exit 0 while someone else holds the keyboard, 1 if not
+//   x11_grab hold   take the keyboard, print "holding", keep it until
+//                   standard input closes
+#include "desktop/Xcb.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    const bool hold = argc > 1 && std::strcmp(argv[1], "hold") == 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection))
+        return 2;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const TXcbPtr<xcb_grab_keyboard_reply_t> reply(xcb_grab_keyboard_reply(
+        connection, xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr));
+    const bool taken = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    if (!hold) {
+        xcb_disconnect(connection); // lets go of a grab it took
+        return taken ? 1 : 0;
+    }
+    if (!taken)
+        return 1;
+    std::printf("holding\n");
+    std::fflush(stdout);
+    char byte;
+    while (read(STDIN_FILENO, &byte, 1) > 0) {
+    }
+    xcb_disconnect(connection);
+    return 0;
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The bash completion file loads in bash and completes the options and the
+# formats.  Usage: completion.sh PATH-TO-COMPLETION-FILE
+set -euo pipefail
+file=${1:?usage: completion.sh PATH-TO-COMPLETION-FILE}
+
+# complete_line WORD...: what bash offers for the last word.
+complete_line() {
+    bash --norc --noprofile -c '
+        set -u
+        source "$1"; shift
+        COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+        _quorvel
+        echo "${COMPREPLY[*]}"' _ "$file" "$@"
+}
+
+check() {
+    local expected=$1
+    shift
+    local got
+    got=$(complete_line "$@")
+    [ "$got" = "$expected" ] || { echo "FAIL: '$*' completes to '$got', expected '$expected'"; exit 1; }
+}
+
+check "--format" quorvel --fo
+check "--print --pick" quorvel --p
+check "hex quoted rgb" quorvel --pick --format ""
+check "rgb" quorvel --print --format r
+check "" quorvel -style ""
+[ "$(bash --norc --noprofile -c 'source "$1"; complete -p quorvel' _ "$file")" = "complete -F _quorvel quorvel" ] ||
+    { echo "FAIL: the file does not register the completion"; exit 1; }
+echo "ok - the completion completes options and formats"

@@ -1,0 +1,130 @@
+#include "app/CommandLine.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TCommandLine::TAction)
+Q_DECLARE_METATYPE(TCommandLine::TFormat)
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parses_data();
+    void parses();
+    void refuses_data();
+    void refuses();
+    void formats_data();
+    void formats();
+};
+
+void TestCommandLine::parses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<TCommandLine::TAction>("action");
+    QTest::addColumn<int>("colour"); // -1: none
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<TCommandLine::TFormat>("format");
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<QStringList>("qtArguments");
+
+    const QStringList none;
+    using C = TCommandLine;
+    QTest::newRow("nothing") << none << C::caRun << -1 << false << C::cfHex << false << none;
+    QTest::newRow("--help") << QStringList{"--help"} << C::caHelp << -1 << false << C::cfHex << false << none;
+    QTest::newRow("-h") << QStringList{"-h"} << C::caHelp << -1 << false << C::cfHex << false << none;
+    QTest::newRow("help wins over a bad colour") << QStringList{"--help", "nocolour"} << C::caHelp << -1 << false
+                                                 << C::cfHex << false << none;
+    QTest::newRow("--version") << QStringList{"--version"} << C::caVersion << -1 << false << C::cfHex << false << none;
+    QTest::newRow("-v") << QStringList{"-v"} << C::caVersion << -1 << false << C::cfHex << false << none;
+    QTest::newRow("hex colour") << QStringList{"#3A7BD5"} << C::caRun << 0xD57B3A << false << C::cfHex << false << none;
+    QTest::newRow("bare lower hex") << QStringList{"3a7bd5"} << C::caRun << 0xD57B3A << false << C::cfHex << false << none;
+    QTest::newRow("short hex") << QStringList{"#abc"} << C::caRun << 0xCCBBAA << false << C::cfHex << false << none;
+    QTest::newRow("rgb()") << QStringList{"rgb(200, 100, 50)"} << C::caRun << 0x3264C8 << false << C::cfHex << false
+                           << none;
+    QTest::newRow("name") << QStringList{"teal"} << C::caRun << 0x808000 << false << C::cfHex << false << none;
+    QTest::newRow("after --") << QStringList{"--", "#000001"} << C::caRun << 0x010000 << false << C::cfHex << false
+                              << none;
+    QTest::newRow("--print") << QStringList{"--print"} << C::caRun << -1 << true << C::cfHex << false << none;
+    QTest::newRow("--print colour, rgb") << QStringList{"--print", "#010203", "--format", "rgb"} << C::caRun
+                                         << 0x030201 << true << C::cfRgb << false << none;
+    QTest::newRow("--format=quoted") << QStringList{"--print", "--format=quoted"} << C::caRun << -1 << true
+                                     << C::cfQuoted << false << none;
+    QTest::newRow("--pick") << QStringList{"--pick"} << C::caPick << -1 << false << C::cfHex << false << none;
+    QTest::newRow("--pick --copy --format rgb") << QStringList{"--pick", "--copy", "--format", "rgb"} << C::caPick
+                                                << -1 << false << C::cfRgb << true << none;
+    QTest::newRow("Qt's options pass through")
+        << QStringList{"-platform", "offscreen", "-style=fusion", "--display", ":3", "-reverse", "#FF0000"} << C::caRun
+        << 0x0000FF << false << C::cfHex << false
+        << QStringList{"-platform", "offscreen", "-style=fusion", "--display", ":3", "-reverse"};
+}
+
+void TestCommandLine::parses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(TCommandLine::TAction, action);
+    QFETCH(int, colour);
+    QFETCH(bool, print);
+    QFETCH(TCommandLine::TFormat, format);
+    QFETCH(bool, copy);
+    QFETCH(QStringList, qtArguments);
+
+    const TCommandLine line = Parse_Command_Line(QStringList{"quorvel"} + arguments);
+    QCOMPARE(line.Action, action);
+    QCOMPARE(line.Color.has_value(), colour >= 0);
+    if (line.Color)
+        QCOMPARE(*line.Color, TColor(colour));
+    QCOMPARE(line.Print, print);
+    QCOMPARE(line.Format, format);
+    QCOMPARE(line.Copy, copy);
+    QCOMPARE(line.QtArguments, QStringList{"quorvel"} + qtArguments);
+}
+
+void TestCommandLine::refuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("unknown option") << QStringList{"--colour"} << "unknown option '--colour'";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "unknown option '-x'";
+    QTest::newRow("a second colour") << QStringList{"#000000", "#FFFFFF"} << "one colour at most";
+    QTest::newRow("no colour") << QStringList{"#12345"} << "'#12345' is no colour";
+    QTest::newRow("a name that is none") << QStringList{"notacolour"} << "'notacolour' is no colour";
+    QTest::newRow("unknown format") << QStringList{"--print", "--format", "hsl"} << "unknown format 'hsl'";
+    QTest::newRow("format without a value") << QStringList{"--print", "--format"} << "'--format' needs";
+    QTest::newRow("format alone") << QStringList{"--format", "rgb"} << "'--format' goes with";
+    QTest::newRow("copy without pick") << QStringList{"--print", "--copy"} << "'--copy' goes with '--pick'";
+    QTest::newRow("pick with a colour") << QStringList{"--pick", "#FFFFFF"} << "'--pick' takes no colour";
+    QTest::newRow("pick and print") << QStringList{"--pick", "--print"} << "do not go together";
+    QTest::newRow("Qt option without its value") << QStringList{"-platform"} << "'-platform' needs a value";
+}
+
+void TestCommandLine::refuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, names);
+    const TCommandLine line = Parse_Command_Line(QStringList{"quorvel"} + arguments);
+    QCOMPARE(line.Action, TCommandLine::caError);
+    QVERIFY2(line.Error.contains(names), qPrintable(line.Error));
+    QVERIFY2(line.Error.startsWith("quorvel: ") && line.Error.endsWith("see 'quorvel --help'"), qPrintable(line.Error));
+    QVERIFY(!line.Error.contains('\n'));
+}
+
+void TestCommandLine::formats_data()
+{
+    QTest::addColumn<TCommandLine::TFormat>("format");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hex") << TCommandLine::cfHex << "#3A7BD5";
+    QTest::newRow("quoted") << TCommandLine::cfQuoted << "\"#3A7BD5\"";
+    QTest::newRow("rgb") << TCommandLine::cfRgb << "rgb(58, 123, 213)";
+}
+
+void TestCommandLine::formats()
+{
+    QFETCH(TCommandLine::TFormat, format);
+    QFETCH(QString, text);
+    QCOMPARE(Format_Color(Pack_Color(0x3A, 0x7B, 0xD5), format), text);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
