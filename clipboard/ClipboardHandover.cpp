@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -23,7 +26,8 @@ extern char **environ;
 
 namespace {
 
-constexpr int readyTimeoutMs = 500;
+// A helper that has said nothing by then is left to itself, not killed.
+constexpr int answerLimitMs = 30 * 1000;
 
 // The helper sits beside the program in the build tree and in the
 // installation's libexec folder; it is never looked up on PATH.
@@ -52,9 +56,13 @@ bool weOwnClipboard(xcb_connection_t *connection)
     return owner != XCB_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
 }
 
-// Starts the helper with Text on its standard input and waits a moment for
-// it to say that it owns the clipboard.
-void startHelper(const QString &path, const QByteArray &text)
+// Starts the helper with Text on its standard input and Owner, our window
+// that owns the clipboard, on its command line, then waits for its word.
+// The helper asks us for the time we took the clipboard and takes it over
+// at that time, which the server refuses if anyone has copied since: so
+// the program answers requests while it waits, and a helper that is slow
+// is waited for, not killed.
+void startHelper(const QString &path, const QByteArray &text, xcb_window_t owner)
 {
     int toHelper[2];
     int fromHelper[2];
@@ -65,23 +73,16 @@ void startHelper(const QString &path, const QByteArray &text)
         close(toHelper[1]);
         return;
     }
-    // The helper must not inherit the signals the program blocks.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toHelper[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromHelper[1], STDOUT_FILENO);
     const QByteArray program = QFile::encodeName(path);
-    char *argv[] = {const_cast<char *>(program.constData()), nullptr};
+    QByteArray ownerText = QByteArray::number(owner);
+    char *argv[] = {const_cast<char *>(program.constData()), ownerText.data(), nullptr};
     pid_t pid = 0;
-    const bool started = posix_spawn(&pid, program.constData(), &actions, &attributes, argv, environ) == 0;
+    const bool started = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
     close(toHelper[0]);
     close(fromHelper[1]);
 
@@ -89,14 +90,19 @@ void startHelper(const QString &path, const QByteArray &text)
         Write_To_Pipe(toHelper[1], text.constData(), std::size_t(text.size()));
     close(toHelper[1]);
     if (started) {
+        // Its answer, or its end, makes the pipe readable.
+        QEventLoop waiting;
+        QSocketNotifier answered(fromHelper[0], QSocketNotifier::Read);
+        QObject::connect(&answered, &QSocketNotifier::activated, &waiting, &QEventLoop::quit);
+        QTimer::singleShot(answerLimitMs, &waiting, &QEventLoop::quit);
+        waiting.exec();
         pollfd ready{fromHelper[0], POLLIN, 0};
         char answer = 0;
-        if (poll(&ready, 1, readyTimeoutMs) == 1 && read(fromHelper[0], &answer, 1) == 1 && answer == '1') {
-            // It runs on by itself; it is reaped by init once our process is gone.
-        } else {
-            kill(pid, SIGTERM);
+        const bool keeps = poll(&ready, 1, 0) == 1 && read(fromHelper[0], &answer, 1) == 1 && answer == '1';
+        // One that keeps the code runs on by itself, reaped by init once we
+        // are gone; one that gave up has ended.
+        if (!keeps && ready.revents)
             waitpid(pid, nullptr, 0);
-        }
     }
     close(fromHelper[0]);
 }
@@ -146,5 +152,5 @@ void Keep_Clipboard_After_Exit()
         return;
     const QString helper = helperPath();
     if (!helper.isEmpty())
-        startHelper(helper, text.toUtf8());
+        startHelper(helper, text.toUtf8(), selectionOwner(connection, "CLIPBOARD"));
 }

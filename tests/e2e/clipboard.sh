@@ -1,50 +1,125 @@
 #!/usr/bin/env bash
 # Copied text survives Close: handed to a clipboard manager where one runs,
 # kept by the program's own helper where none does, until someone else
-# copies.  Usage: clipboard.sh PATH-TO-QUORVEL PATH-TO-TEST-MANAGER
+# copies; a newer copy made while the helper starts is never overwritten.
+# Usage: clipboard.sh PATH-TO-QUORVEL PATH-TO-TEST-MANAGER
 set -euo pipefail
 program=${1:?usage: clipboard.sh PATH-TO-QUORVEL PATH-TO-TEST-MANAGER}
 manager=${2:?usage: clipboard.sh PATH-TO-QUORVEL PATH-TO-TEST-MANAGER}
 source "$(dirname "$0")/lib.sh"
-
-keeper_pids() {
-    pgrep -f '^/.*/quorvel-keep-clipboard$' || true
-}
-
 start_x
 
+# The program runs from a folder of this test's own, with the helper beside
+# it, so that only this test's helpers are counted.
+here="$workdir/bin"
+mkdir "$here"
+cp "$program" "$here/quorvel"
+cp "$(dirname "$program")/quorvel-keep-clipboard" "$here/keeper"
+use_plain_helper() {
+    cp -f "$here/keeper" "$here/quorvel-keep-clipboard"
+}
+# A helper held at its start until the test lets it go.
+use_held_helper() {
+    rm -f "$here/quorvel-keep-clipboard" "$workdir/helper-started" "$workdir/helper-go"
+    cat >"$here/quorvel-keep-clipboard" <<HELD
+#!/bin/sh
+: >"$workdir/helper-started"
+while [ ! -e "$workdir/helper-go" ]; do sleep 0.05; done
+exec "$here/keeper" "\$@"
+HELD
+    chmod +x "$here/quorvel-keep-clipboard"
+}
+keeper_pids() {
+    pgrep -f "^$here/(keeper|quorvel-keep-clipboard) " || true
+}
+no_keeper() {
+    [ -z "$(keeper_pids)" ]
+}
+# sig_blocked PID: the signals the process blocks, as /proc shows them.
+sig_blocked() {
+    awk '/^SigBlk:/ { print $2 }' "/proc/$1/status"
+}
+copy_red_and_close() {
+    start_program "$here/quorvel"
+    [ "$(sig_blocked "$program_pid")" = 0000000000000000 ] ||
+        fail "$case_name: the program blocks signals $(sig_blocked "$program_pid")"
+    key End
+    expect_code rgb '"#FF0000"'
+}
+
 case_name="without a clipboard manager the helper keeps the code"
-start_program "$program"
-key End
-expect_code rgb '"#FF0000"'
+use_plain_helper
+copy_red_and_close
 close_program
 clipboard_is '"#FF0000"' || fail "$case_name: pasted '$(clipboard)' after Close"
 keeper=$(keeper_pids)
 [ -n "$keeper" ] || fail "$case_name: no helper runs"
 ! xdotool search --onlyvisible --pid "$keeper" >/dev/null 2>&1 || fail "$case_name: the helper shows a window"
-echo "ok - $case_name (Close to exit: $close_ms ms)"
+[ "$(sig_blocked "$keeper")" = 0000000000000000 ] || fail "$case_name: the helper blocks $(sig_blocked "$keeper")"
+echo "ok - $case_name (Close to exit: $close_ms ms), nothing blocked"
 
 case_name="the helper ends once another client copies"
 echo -n "someone else" | xclip -selection clipboard
-wait_for 15 sh -c "! kill -0 $keeper 2>/dev/null" || fail "$case_name: helper $keeper still runs"
+wait_for 15 no_keeper || fail "$case_name: helper $keeper still runs"
 clipboard_is "someone else" || fail "$case_name: pasted '$(clipboard)'"
 echo "ok - $case_name"
 
-case_name="no helper when the program does not own the clipboard at exit"
-start_program "$program"
+case_name="the helper ends on SIGTERM"
+copy_red_and_close
 close_program
-[ -z "$(keeper_pids)" ] || fail "$case_name: a helper started"
+keeper=$(keeper_pids)
+[ -n "$keeper" ] || fail "$case_name: no helper runs"
+kill -TERM "$keeper"
+wait_for 15 no_keeper || fail "$case_name: helper $keeper still runs"
 echo "ok - $case_name"
 
-case_name="with a clipboard manager the code is handed to it"
+case_name="no helper when the program does not own the clipboard at exit"
+echo -n "not ours" | xclip -selection clipboard
+start_program "$here/quorvel"
+close_program
+no_keeper || fail "$case_name: a helper started"
+clipboard_is "not ours" || fail "$case_name: pasted '$(clipboard)'"
+echo "ok - $case_name"
+
+case_name="a copy made while the helper starts is not overwritten"
+use_held_helper
+copy_red_and_close
+click 404 72 # Close; the program waits for its helper
+wait_for 15 test -e "$workdir/helper-started" || fail "$case_name: the helper did not start"
+echo -n "newer" | xclip -selection clipboard
+wait_for 15 clipboard_is newer || fail "$case_name: the newer copy did not take"
+: >"$workdir/helper-go"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "$case_name: exit code $status"
+wait_for 15 no_keeper || fail "$case_name: the helper stays"
+clipboard_is newer || fail "$case_name: pasted '$(clipboard)'"
+echo "ok - $case_name"
+
+case_name="a slow helper is waited for, not killed"
+use_held_helper
+copy_red_and_close
+click 404 72
+wait_for 15 test -e "$workdir/helper-started" || fail "$case_name: the helper did not start"
+sleep 1 # slower than any helper should ever be
+: >"$workdir/helper-go"
+wait "$program_pid" || fail "$case_name: exit code $?"
+[ -n "$(keeper_pids)" ] || fail "$case_name: no helper runs"
+clipboard_is '"#FF0000"' || fail "$case_name: pasted '$(clipboard)'"
+echo -n "someone else" | xclip -selection clipboard
+wait_for 15 no_keeper || fail "$case_name: the helper stays"
+echo "ok - $case_name"
+
+case_name="with a clipboard manager the code is handed to it, no helper starts"
+use_plain_helper
 "$manager" >"$workdir/manager.log" 2>&1 &
 pids+=($!)
 wait_for 15 grep -q ready "$workdir/manager.log" || fail "$case_name: the test manager did not start"
-start_program "$program"
+start_program "$here/quorvel"
 key End
 expect_code safe '"#FF0000"'
 close_program
 grep -q 'saved "#FF0000"' "$workdir/manager.log" || fail "$case_name: manager log: $(cat "$workdir/manager.log")"
 clipboard_is '"#FF0000"' || fail "$case_name: pasted '$(clipboard)' after Close"
-[ -z "$(keeper_pids)" ] || fail "$case_name: a helper started although a manager runs"
+no_keeper || fail "$case_name: a helper started although a manager runs"
 echo "ok - $case_name (Close to exit: $close_ms ms)"

@@ -116,3 +116,11 @@ status=0
 [ "$status" -eq 1 ] && [ ! -s "$workdir/pick" ] && grep -q 'holds the pointer or the keyboard' "$workdir/pick.err" ||
     fail "$case_name: status $status, said $(cat "$workdir/pick.err")"
 echo "ok - $case_name"
+
+case_name="a platform that cannot start keeps Qt's reason, not 'cannot open a display'"
+status=0
+QT_QPA_PLATFORM=nosuchplatform "$program" >"$workdir/out" 2>"$workdir/err" || status=$?
+[ "$status" -ne 0 ] || fail "$case_name: status 0"
+grep -q 'nosuchplatform' "$workdir/err" || fail "$case_name: said $(cat "$workdir/err")"
+! grep -q 'cannot open a display' "$workdir/err" || fail "$case_name: said $(cat "$workdir/err")"
+echo "ok - $case_name (status $status)"
