@@ -28,15 +28,15 @@ void TFrameExtents::Watch(WId Window)
     extents = read();
 }
 
-QMargins TFrameExtents::read() const
+std::optional<QMargins> TFrameExtents::read() const
 {
     if (!Available() || watched == 0)
-        return {};
+        return std::nullopt;
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, 0, xcb_window_t(watched), frameExtents, XCB_ATOM_CARDINAL, 0, 4);
     const TXcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
-        return {};
+        return std::nullopt;
     const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
     // left, right, top, bottom
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));

@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include <functional>
+#include <optional>
 
 // The frame that an X11 window manager puts round a window, as it announces
 // it in the window's _NET_FRAME_EXTENTS, in device pixels.  Qt reads it
@@ -23,18 +24,19 @@ public:
     // Only on X11.
     bool Available() const { return connection && frameExtents != XCB_NONE; }
     void Watch(WId Window);
-    // Null when there is no frame (yet), or no window watched.
-    QMargins Extents() const { return extents; }
+    // Nothing while the window manager has not framed the window (or no
+    // window manager runs); a frame of zero size where it leaves it bare.
+    std::optional<QMargins> Extents() const { return extents; }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
 private:
-    QMargins read() const;
+    std::optional<QMargins> read() const;
 
     QObject *receiver;
     std::function<void()> changed;
     xcb_connection_t *connection = nullptr;
     xcb_atom_t frameExtents = XCB_NONE;
     WId watched = 0;
-    QMargins extents;
+    std::optional<QMargins> extents;
 };

@@ -6,12 +6,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
+
 TFormPlacement::TFormPlacement(QWidget *Form, bool Centre, QSize OuterSize)
     : QObject(Form)
     , form(Form)
     , centre(Centre)
     , outerSize(OuterSize)
-    , frames(this, [this] { frameMayHaveChanged(); })
+    , frames(this, [this] { frameChanged(); })
 {
     form->installEventFilter(this);
 }
@@ -28,15 +30,15 @@ bool TFormPlacement::eventFilter(QObject *watched, QEvent *event)
             if (QWindow *window = form->windowHandle())
                 frames.Watch(window->winId());
             place();
+            if (frame())
+                stopPlacing(); // framed before it was shown
         }
         break;
     case QEvent::Hide:
         stopPlacing();
         break;
     case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowActivate:
-        frameMayHaveChanged();
+        moved();
         break;
     default:
         break;
@@ -44,47 +46,63 @@ bool TFormPlacement::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-QMargins TFormPlacement::frame() const
+std::optional<QMargins> TFormPlacement::frame() const
 {
     if (frames.Available())
         return frames.Extents();
+    // Elsewhere Qt knows the frame it draws or is told of, in logical pixels.
     const QRect outer = form->frameGeometry();
     const QRect inner = form->geometry();
     const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                            outer.bottom() - inner.bottom());
     const bool sane = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
-    return sane ? margins : QMargins();
+    if (!sane)
+        return std::nullopt;
+    return margins * form->devicePixelRatioF();
 }
 
 // Sets the client area's geometry, so that Qt's own idea of the frame does
-// not enter.
+// not enter.  The window manager's frame is counted in device pixels, the
+// window in logical ones: the sums are made in device pixels, so that the
+// window stands centred to the device pixel at any scale.
 void TFormPlacement::place()
 {
-    placedFrame = frame();
-    const QSize frameSize(placedFrame.left() + placedFrame.right(), placedFrame.top() + placedFrame.bottom());
-    const QSize client = outerSize.isValid() ? outerSize - frameSize : form->size();
+    const qreal ratio = form->devicePixelRatioF();
+    const QMargins border = frame().value_or(QMargins());
+    const QSizeF borderSize(border.left() + border.right(), border.top() + border.bottom());
+    QSize client = form->size();
+    if (outerSize.isValid())
+        client = QSize(qRound(outerSize.width() - borderSize.width() / ratio),
+                       qRound(outerSize.height() - borderSize.height() / ratio));
     QPoint at = form->geometry().topLeft();
     if (centre) {
         // A coordinate that would be negative becomes 0.
-        const QRect screen = form->screen()->geometry();
-        const QSize outer = client + frameSize;
-        at = screen.topLeft()
-             + QPoint(qMax(0, (screen.width() - outer.width()) / 2), qMax(0, (screen.height() - outer.height()) / 2))
-             + QPoint(placedFrame.left(), placedFrame.top());
+        const QRectF screen(QPointF(form->screen()->geometry().topLeft()) * ratio,
+                            QSizeF(form->screen()->geometry().size()) * ratio);
+        const QSizeF outer = QSizeF(client) * ratio + borderSize;
+        const QPointF device = screen.topLeft()
+                               + QPointF(std::floor(qMax(0.0, (screen.width() - outer.width()) / 2)),
+                                         std::floor(qMax(0.0, (screen.height() - outer.height()) / 2)))
+                               + QPointF(border.left(), border.top());
+        at = QPoint(qRound(device.x() / ratio), qRound(device.y() / ratio));
     }
     const QScopedValueRollback<bool> guard(moving, true);
     form->setGeometry(QRect(at, client));
     placements.append(at);
 }
 
-void TFormPlacement::frameMayHaveChanged()
+void TFormPlacement::frameChanged()
 {
-    if (!placing || moving)
+    if (!placing)
         return;
-    if (frame() != placedFrame)
-        place();
-    else if (!placedFrame.isNull() && !placements.contains(form->geometry().topLeft()))
-        stopPlacing(); // moved in its known frame: by the user, or by the window manager's choice
+    place();
+    stopPlacing();
+}
+
+void TFormPlacement::moved()
+{
+    if (placing && !moving && !placements.contains(form->geometry().topLeft()))
+        stopPlacing(); // by the user, or by anything but us
 }
 
 void TFormPlacement::stopPlacing()

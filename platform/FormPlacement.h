@@ -8,13 +8,16 @@
 #include <QPoint>
 #include <QSize>
 
+#include <optional>
+
 class QWidget;
 
 // Places a window when it is first shown: its outer size and its place on
 // the screen include the frame, which a window manager adds some time
-// after the window appears.  The window is placed again whenever the frame
-// becomes known or changes, until it is first hidden or moved by someone
-// else: a later showing, or a window the user has moved, keeps its place.
+// after the window appears.  The window is placed at its first showing and
+// once more when its frame becomes known; placing then ends, and it ends
+// at once when the window is hidden or moved by anyone else, so a later
+// showing, or a window the user has moved, keeps its place.
 class TFormPlacement : public QObject
 {
 public:
@@ -26,9 +29,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QMargins frame() const;
+    // In device pixels; nothing while it is not known.
+    std::optional<QMargins> frame() const;
     void place();
-    void frameMayHaveChanged();
+    void frameChanged();
+    void moved();
     void stopPlacing();
 
     QWidget *form;
@@ -38,7 +43,6 @@ private:
     bool placing = false;
     bool shown = false;
     bool moving = false;
-    QMargins placedFrame;
     // Where this window was put: a report of any of them is no one else's move.
     QList<QPoint> placements;
 };

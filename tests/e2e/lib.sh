@@ -58,9 +58,14 @@ window_geometry() {
                               /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
-# click X Y: a left click at window coordinates.
+# scaled V: V logical pixels in device pixels, at QT_SCALE_FACTOR.
+scaled() {
+    awk -v v="$1" -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'
+}
+
+# click X Y: a left click at window coordinates, in logical pixels.
 click() {
-    xdotool mousemove "$((win_x + $1))" "$((win_y + $2))" click 1
+    xdotool mousemove "$((win_x + $(scaled "$1")))" "$((win_y + $(scaled "$2")))" click 1
 }
 
 key() {
