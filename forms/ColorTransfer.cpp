@@ -86,8 +86,13 @@ bool TColorTransfer::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
+            // Reading the data is a round trip to the program it comes
+            // from: once, as it enters.
             auto *drag = static_cast<QDropEvent *>(event);
-            if (drag->source() != form->Image_RGB && drag->source() != form->Image_Safe && colourIn(drag->mimeData()))
+            if (event->type() == QEvent::DragEnter)
+                dragTakesColour = drag->source() != form->Image_RGB && drag->source() != form->Image_Safe
+                                  && colourIn(drag->mimeData());
+            if (dragTakesColour)
                 drag->acceptProposedAction();
             else
                 drag->ignore();

@@ -43,4 +43,5 @@ private:
     TScreenPicker *picker;
     QPoint pressedAt;
     TColor beforePicking = 0;
+    bool dragTakesColour = false;
 };

@@ -13,6 +13,9 @@ TForm_Main::TForm_Main(QWidget *parent)
 {
     setupUi(this);
     Apply_Form_Settings(this);
+    // Sharp again on a screen of another pixel ratio.
+    for (TImage *panel : {Image_RGB, Image_Safe})
+        connect(panel, &TImage::BitmapRemade, this, &TForm_Main::Update_All);
     FormCreate();
     new TColorTransfer(this);
 }

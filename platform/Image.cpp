@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "PixelRatio.h"
+
 #include <QAccessibleWidget>
 #include <QImageReader>
 #include <QPainter>
@@ -47,6 +49,19 @@ Q_COREAPP_STARTUP_FUNCTION(installImageAccessible)
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
 {
+    new TPixelRatioWatch(this, [this] { pixelRatioMayHaveChanged(); });
+}
+
+void TImage::pixelRatioMayHaveChanged()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!canvas || !picturePath.isEmpty() || bitmap.isNull() || bitmap.devicePixelRatio() == ratio)
+        return;
+    bitmap = QImage(size() * ratio, QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(ratio);
+    bitmap.fill(Qt::white);
+    update();
+    Q_EMIT BitmapRemade();
 }
 
 TImage::~TImage() = default;

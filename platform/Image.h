@@ -11,7 +11,9 @@
 // resource, or one it creates on the first access to its canvas, exactly as
 // large as the control.  It always paints itself from that bitmap, so the
 // picture survives being covered and uncovered.  A picture is read from
-// its file when it is first painted or drawn on.
+// its file when it is first painted or drawn on.  A bitmap it created is
+// made anew when the control moves to a screen of another pixel ratio,
+// blank: BitmapRemade asks its owner to draw it again.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -30,12 +32,16 @@ public:
     bool AutoSize() const { return autoSize; }
     void SetAutoSize(bool Value);
 
+Q_SIGNALS:
+    void BitmapRemade();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitToPicture();
+    void pixelRatioMayHaveChanged();
     void coverChanged();
     void decodePicture() const;
     QSize pictureSize() const;

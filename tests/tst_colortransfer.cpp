@@ -80,20 +80,41 @@ void TestColorTransfer::dropSetsTheColour_data()
 {
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("a dragged colour") << QColor(10, 20, 30) << "" << "\"#0A141E\"";
-    QTest::newRow("colour text") << QColor() << "rebeccapurple-free text: #abcdef" << "\"#000000\"";
-    QTest::newRow("a code as text") << QColor() << " #ABCDEF " << "\"#ABCDEF\"";
+    QTest::newRow("a dragged colour") << QColor(10, 20, 30) << "" << true << "\"#0A141E\"";
+    QTest::newRow("a dragged black") << QColor(Qt::black) << "" << true << "\"#000000\"";
+    QTest::newRow("colour text") << QColor() << "rebeccapurple-free text: #abcdef" << false << "\"#123456\"";
+    QTest::newRow("a code as text") << QColor() << " #ABCDEF " << true << "\"#ABCDEF\"";
 }
+
+namespace {
+// Counts how often the dragged data is read, each read being a round trip
+// to the program that drags it.
+class CountingMimeData : public QMimeData
+{
+public:
+    mutable int reads = 0;
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        ++reads;
+        return QMimeData::retrieveData(mimeType, type);
+    }
+};
+} // namespace
 
 void TestColorTransfer::dropSetsTheColour()
 {
     QFETCH(QColor, colour);
     QFETCH(QString, text);
+    QFETCH(bool, accepted);
     QFETCH(QString, code);
 
-    QMimeData mime;
+    form->Set_Color(Pack_Color(0x12, 0x34, 0x56)); // what a refused drop leaves
+    CountingMimeData mime;
     if (colour.isValid())
         mime.setColorData(colour);
     if (!text.isEmpty())
@@ -101,12 +122,19 @@ void TestColorTransfer::dropSetsTheColour()
     const QPointF at(400, 150);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &enter);
-    QCOMPARE(enter.isAccepted(), code != QLatin1String("\"#000000\""));
+    QCOMPARE(enter.isAccepted(), accepted);
+    const int readsOnEntering = mime.reads;
+    for (int x = 300; x < 400; x += 20) {
+        QDragMoveEvent move(QPoint(x, 150), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &move);
+        QCOMPARE(move.isAccepted(), accepted);
+    }
+    QCOMPARE(mime.reads, readsOnEntering);
     QSignalSpy spy(form.get(), &TForm_Main::Updated);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &drop);
     QCOMPARE(form->Code_RGB, code);
-    QCOMPARE(spy.count(), enter.isAccepted() ? 1 : 0);
+    QCOMPARE(spy.count(), accepted ? 1 : 0);
 }
 
 void TestColorTransfer::panelMenus_data()
