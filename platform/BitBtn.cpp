@@ -84,6 +84,18 @@ void TBitBtn::SetKind(TBitBtnKind Value)
     }
 }
 
+void TBitBtn::showEvent(QShowEvent *event)
+{
+    // A description may make the button default before the dialog is its
+    // ancestor (a scroll area takes its contents last); the dialog keeps it
+    // as its own default only when told once it is.
+    if (isDefault() && qobject_cast<QDialog *>(window())) {
+        setDefault(false);
+        setDefault(true);
+    }
+    QPushButton::showEvent(event);
+}
+
 void TBitBtn::closeDialog()
 {
     if (modalResult == 0)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void labels_data();
     void labels();
     void picturesSizeThemselves();
+    void picturesShownOnScreen();
 
     void keys_data();
     void keys();
@@ -67,11 +69,16 @@ void TestAbout::cleanup()
 int TestAbout::showModal(const std::function<void()> &whileOpen)
 {
     int result = -1;
+    // Never leave a test hanging in the modal loop; gone with this call, so
+    // it cannot close a later test's window.
+    QTimer safety;
+    safety.setSingleShot(true);
+    safety.setInterval(30000);
+    connect(&safety, &QTimer::timeout, about.get(), [this] { about->done(-1); });
     QTimer::singleShot(0, this, [&] {
+        safety.start();
         if (QTest::qWaitForWindowActive(about.get()))
             whileOpen();
-        // Never leave a test hanging in the modal loop.
-        QTimer::singleShot(5000, about.get(), [this] { about->done(-1); });
     });
     connect(about.get(), &QDialog::finished, this, [&result](int r) { result = r; }, Qt::SingleShotConnection);
     QTest::mouseClick(main->BitBtn_About, Qt::LeftButton);
@@ -144,6 +151,7 @@ void TestAbout::memoLinesAndLook()
 void TestAbout::okButton()
 {
     TBitBtn *ok = about->BitBtn1;
+    QVERIFY2(ok->isDefault(), "OK is the default before the window is first shown");
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about.get()));
     QCOMPARE(ok->text(), QStringLiteral("OK"));
@@ -258,6 +266,24 @@ void TestAbout::picturesSizeThemselves()
     QCOMPARE(about->Image2->size(), QSize(70, 70));
 }
 
+void TestAbout::picturesShownOnScreen()
+{
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(about.get())->role(), QAccessible::Dialog);
+    const QImage window = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (TImage *picture : {about->Image1, about->Image2}) {
+        const QImage bitmap = picture->Bitmap().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = picture->mapTo(about.get(), QPoint(0, 0));
+        int differing = 0;
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                differing += window.pixel(at.x() + x, at.y() + y) != bitmap.pixel(x, y);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ on screen").arg(picture->objectName()).arg(differing)));
+    }
+    about->hide();
+}
+
 void TestAbout::keys_data()
 {
     QTest::addColumn<bool>("memoFocused");
@@ -269,6 +295,9 @@ void TestAbout::keys_data()
     QTest::newRow("keypad Enter on OK closes") << false << true << int(Qt::Key_Enter) << int(QDialog::Accepted);
     QTest::newRow("Enter in the memo stays") << true << true << int(Qt::Key_Return) << -1;
     QTest::newRow("keypad Enter in the memo stays") << true << true << int(Qt::Key_Enter) << -1;
+    QTest::newRow("Tab, Shift+Tab, Enter on OK closes") << false << true << int(Qt::Key_Return)
+                                                        << int(QDialog::Accepted);
+    QTest::newRow("Tab, Shift+Tab, Tab, keypad Enter in the memo stays") << true << true << int(Qt::Key_Enter) << -1;
     QTest::newRow("Escape stays") << false << true << int(Qt::Key_Escape) << -1;
     QTest::newRow("Escape in the memo stays") << true << true << int(Qt::Key_Escape) << -1;
 }
@@ -282,10 +311,22 @@ void TestAbout::keys()
 
     about->Memo_Main->SetWantReturns(wantReturns);
     bool stillOpen = false;
+    const bool roundTrip = QByteArray(QTest::currentDataTag()).startsWith("Tab, Shift+Tab");
     const int got = showModal([&] {
         QCOMPARE(QApplication::focusWidget(), about->BitBtn1);
+        // OK stays the window's default button wherever the focus goes.
+        QVERIFY(about->BitBtn1->isDefault());
+        if (roundTrip) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), about->Memo_Main);
+            QVERIFY(about->BitBtn1->isDefault());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), about->BitBtn1);
+            QVERIFY(about->BitBtn1->isDefault());
+        }
         if (memoFocused)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(about->BitBtn1->isDefault());
         QCOMPARE(QApplication::focusWidget(), memoFocused ? static_cast<QWidget *>(about->Memo_Main)
                                                           : static_cast<QWidget *>(about->BitBtn1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
