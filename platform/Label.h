@@ -4,8 +4,7 @@
 
 // A label whose background and text colours are set by the platform's
 // colour names ("clRed", "clYellow", ...), as the window descriptions
-// give them.  A label given a background but no text colour keeps its
-// text readable on it under any desktop palette.
+// give them.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -19,9 +18,6 @@ public:
     void SetColor(const QString &Name);
     QString FontColor() const { return fontColor; }
     void SetFontColor(const QString &Name);
-
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     QString color;

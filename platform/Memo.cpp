@@ -2,12 +2,16 @@
 
 #include "Palette.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 TMemo::TMemo(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
+    // The desktop's palette changes reach the application, not a widget
+    // whose colours are all its own.
+    qApp->installEventFilter(this);
 }
 
 void TMemo::keyPressEvent(QKeyEvent *event)
@@ -31,9 +35,9 @@ void TMemo::SetColor(const QString &Name)
     Keep_Text_Readable(this, QPalette::Base, QPalette::Text);
 }
 
-void TMemo::changeEvent(QEvent *event)
+bool TMemo::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ApplicationPaletteChange && !color.isEmpty())
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !color.isEmpty())
         Keep_Text_Readable(this, QPalette::Base, QPalette::Text);
-    QPlainTextEdit::changeEvent(event);
+    return QPlainTextEdit::eventFilter(watched, event);
 }

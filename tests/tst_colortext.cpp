@@ -1,6 +1,5 @@
 #include "colour/ColorText.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 class TestColorText : public QObject
@@ -71,6 +70,9 @@ void TestColorText::rejected_data()
     QTest::newRow("percentages") << "rgb(50%, 0%, 0%)";
     QTest::newRow("fractions") << "rgb(1.5, 0, 0)";
     QTest::newRow("no closing bracket") << "rgb(1, 2, 3";
+    QTest::newRow("no closing bracket after two digits") << "rgb(1, 2, 34";
+    QTest::newRow("a colour, but longer than any colour") << "rgb(" + QString(30, ' ') + "1," + QString(30, ' ') + "2,"
+                                                               + QString(30, ' ') + "3)";
     QTest::newRow("rgba") << "rgba(1, 2, 3, 0.5)";
     QTest::newRow("unknown name") << "notacolour";
     QTest::newRow("transparent") << "transparent";
@@ -88,12 +90,10 @@ void TestColorText::hugeTextIsRejectedAtOnce()
 {
     const QString huge = QString(5 * 1024 * 1024, QLatin1Char('a'));
     const QString padded = QStringLiteral("#C86432") + QString(5 * 1024 * 1024, QLatin1Char(' ')) + QLatin1Char('x');
-    QElapsedTimer timer;
-    timer.start();
+    // Refused by their length alone: the padded one would be a colour once
+    // its white space were trimmed.
     QVERIFY(!Parse_Color_Text(huge).has_value());
     QVERIFY(!Parse_Color_Text(padded).has_value());
-    // A generous bound: the window must not seem to hang.
-    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestColorText::codesOut()

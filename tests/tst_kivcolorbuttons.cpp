@@ -24,6 +24,8 @@ private Q_SLOTS:
     void storedSizeStandsAnEqualOwnProperty();
     void lastColorFiresNothing();
     void clickReportsColour();
+    void pressSlideOffReleaseSetsNothing();
+    void colourFillsMarginsToo();
     void buttonsShowDotsInTheirColours();
     void colourFollowsParentUntilSet();
     void descriptionKeepsStoredSize();
@@ -190,7 +192,39 @@ void TestKivColorButtons::clickReportsColour()
     QCOMPARE(changes.at(0).at(0).value<QObject *>(), &buttons);
     QCOMPARE(buttons.LastColor(), TColor(0xFF00FF));
     QCOMPARE(buttons.Tag, 0xFF00FF);
-    QVERIFY(!buttons.Button(5)->isChecked());
+    // Momentary: after the click the button looks as it did before.
+    QTest::mouseMove(&buttons, QPoint(2, 2));
+    const QImage before = buttons.Button(4)->grab().toImage();
+    QTest::mouseClick(buttons.Button(4), Qt::LeftButton);
+    QTest::mouseMove(&buttons, QPoint(2, 2));
+    QCOMPARE(buttons.Button(4)->grab().toImage(), before);
+}
+
+void TestKivColorButtons::pressSlideOffReleaseSetsNothing()
+{
+    TKivColorButtons buttons;
+    buttons.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&buttons));
+    QSignalSpy changes(&buttons, &TKivColorButtons::OnChange);
+    TSpeedButton *white = buttons.Button(7);
+    QTest::mousePress(white, Qt::LeftButton, {}, white->rect().center());
+    QTest::mouseMove(white, QPoint(-30, white->height() / 2));
+    QTest::mouseRelease(white, Qt::LeftButton, {}, QPoint(-30, white->height() / 2));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(buttons.LastColor(), TColor(0));
+}
+
+void TestKivColorButtons::colourFillsMarginsToo()
+{
+    TKivColorButtons buttons;
+    buttons.SetMargin(6);
+    buttons.SetColor(0x0080FF); // orange
+    buttons.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&buttons));
+    const QImage image = buttons.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint at : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1), QPoint(3, image.height() / 2),
+                            QPoint(image.width() / 2, 2)})
+        QCOMPARE(QColor(image.pixel(at)), QColor(0xFF, 0x80, 0x00));
 }
 
 void TestKivColorButtons::buttonsShowDotsInTheirColours()

@@ -22,6 +22,7 @@ private Q_SLOTS:
 
     void groupBoxFrames_data();
     void groupBoxFrames();
+    void groupBoxesFollowPaletteChange();
     void focusedBarIsMarked_data();
     void focusedBarIsMarked();
     void enterClicksFocusedButton_data();
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void memoSelectsFromKeyboard();
     void memoReadableUnderDarkPalette_data();
     void memoReadableUnderDarkPalette();
+    void memoTextFollowsTheDesktop_data();
+    void memoTextFollowsTheDesktop();
 
 private:
     TForm_Main *showMain(const QString &style = QString());
@@ -151,6 +154,21 @@ void TestLook::groupBoxFrames()
     QVERIFY2(captionInk > 3, "no caption in the band");
     QVERIFY(groupBox->font().bold());
     QCOMPARE(groupBox->font().pixelSize(), 11);
+}
+
+void TestLook::groupBoxesFollowPaletteChange()
+{
+    TForm_Main *form = showMain();
+    QVERIFY(form);
+    QGroupBox *groupBox = form->GroupBox1;
+    groupBox->grab(); // drawn once in the light palette
+    form->setPalette(darkPalette());
+    const QImage image = groupBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int line = QFontMetrics(groupBox->font()).height() / 2;
+    const int x = image.width() - 4;
+    QCOMPARE(image.pixel(x, line), darkPalette().color(QPalette::Dark).rgb());
+    QCOMPARE(image.pixel(x, line + 1), darkPalette().color(QPalette::Light).rgb());
+    QCOMPARE(image.pixel(x, line - 2), darkPalette().color(QPalette::Window).rgb());
 }
 
 void TestLook::focusedBarIsMarked_data()
@@ -321,6 +339,32 @@ void TestLook::memoReadableUnderDarkPalette()
     QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(contrast)));
     // The desktop's own colours stay where the description does not fix one.
     QCOMPARE(about.Label1->palette().color(QPalette::WindowText), darkPalette().color(QPalette::WindowText));
+}
+
+void TestLook::memoTextFollowsTheDesktop_data()
+{
+    QTest::addColumn<QColor>("desktopText");
+    QTest::addColumn<QColor>("shown");
+    // Readable on silver: the desktop's colour as it is.
+    QTest::newRow("navy") << QColor(0x00, 0x00, 0x80) << QColor(0x00, 0x00, 0x80);
+    // 3.85:1 on silver, under the 4.5:1 a text needs: black instead.
+    QTest::newRow("grey of 3.85:1") << QColor(0x59, 0x59, 0x59) << QColor(Qt::black);
+}
+
+void TestLook::memoTextFollowsTheDesktop()
+{
+    QFETCH(QColor, desktopText);
+    QFETCH(QColor, shown);
+    QPalette first = QApplication::palette();
+    first.setColor(QPalette::Text, QColor(0x80, 0x00, 0x00));
+    QApplication::setPalette(first);
+    TForm_About about;
+    QCOMPARE(about.Memo_Main->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x00));
+    // The desktop's text colour changes while the program runs.
+    QPalette changed = first;
+    changed.setColor(QPalette::Text, desktopText);
+    QApplication::setPalette(changed);
+    QCOMPARE(about.Memo_Main->palette().color(QPalette::Text), shown);
 }
 
 QTEST_MAIN(TestLook)

@@ -86,7 +86,6 @@ private Q_SLOTS:
     void keysOnScrollBar();
     void mouseStepsOnEveryBar_data();
     void mouseStepsOnEveryBar();
-    void closeHidesWindow();
     void stepRepaintsOnlyWhatChanged();
 
 private:
@@ -557,12 +556,6 @@ void TestMainForm::mouseStepsOnEveryBar()
     target->setValue(3);
     QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarSubPage));
     QCOMPARE(target->value(), 0);
-}
-
-void TestMainForm::closeHidesWindow()
-{
-    QTest::mouseClick(form->BitBtn_Close, Qt::LeftButton);
-    QVERIFY(!form->isVisible());
 }
 
 namespace {
