@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -252,20 +253,24 @@ void TestLook::wheelSteps_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("expected");
     QTest::addColumn<int>("updates");
+    QTest::addColumn<bool>("inverted");
 
     const QList<QPoint> down{{0, -120}};
     const QList<QPoint> up{{0, 120}};
     const int none = Qt::NoModifier;
-    QTest::newRow("down on red") << "ScrollBar_Red" << down << none << 101 << 1;
-    QTest::newRow("up on green") << "ScrollBar_Green" << up << none << 99 << 1;
-    QTest::newRow("right on blue") << "ScrollBar_Blue" << QList<QPoint>{{-120, 0}} << none << 101 << 1;
-    QTest::newRow("left on blue") << "ScrollBar_Blue" << QList<QPoint>{{120, 0}} << none << 99 << 1;
-    QTest::newRow("shift down pages") << "ScrollBar_Red" << down << int(Qt::ShiftModifier) << 116 << 1;
-    QTest::newRow("ctrl up pages") << "ScrollBar_Green" << up << int(Qt::ControlModifier) << 84 << 1;
-    QTest::newRow("two notches, two updates") << "ScrollBar_Red" << QList<QPoint>{{0, -240}} << none << 102 << 2;
-    QTest::newRow("half notches add up") << "ScrollBar_Red" << QList<QPoint>{{0, -60}, {0, -60}} << none << 101 << 1;
+    QTest::newRow("down on red") << "ScrollBar_Red" << down << none << 101 << 1 << false;
+    QTest::newRow("up on green") << "ScrollBar_Green" << up << none << 99 << 1 << false;
+    QTest::newRow("right on blue") << "ScrollBar_Blue" << QList<QPoint>{{-120, 0}} << none << 101 << 1 << false;
+    QTest::newRow("left on blue") << "ScrollBar_Blue" << QList<QPoint>{{120, 0}} << none << 99 << 1 << false;
+    QTest::newRow("shift down pages") << "ScrollBar_Red" << down << int(Qt::ShiftModifier) << 116 << 1 << false;
+    QTest::newRow("ctrl up pages") << "ScrollBar_Green" << up << int(Qt::ControlModifier) << 84 << 1 << false;
+    QTest::newRow("two notches, two updates") << "ScrollBar_Red" << QList<QPoint>{{0, -240}} << none << 102 << 2 << false;
+    QTest::newRow("half notches add up") << "ScrollBar_Red" << QList<QPoint>{{0, -60}, {0, -60}} << none << 101 << 1 << false;
     QTest::newRow("clamped at the end") << "ScrollBar_Red" << QList<QPoint>{{0, -120}, {0, -120}}
-                                        << int(Qt::ShiftModifier) << 132 << 2;
+                                        << int(Qt::ShiftModifier) << 132 << 2 << false;
+    // Natural scrolling: as Qt's own sliders take it, the other way round.
+    QTest::newRow("inverted up moves down") << "ScrollBar_Red" << up << none << 101 << 1 << true;
+    QTest::newRow("inverted down moves up") << "ScrollBar_Red" << down << none << 99 << 1 << true;
 }
 
 void TestLook::wheelSteps()
@@ -275,6 +280,7 @@ void TestLook::wheelSteps()
     QFETCH(int, modifiers);
     QFETCH(int, expected);
     QFETCH(int, updates);
+    QFETCH(bool, inverted);
 
     TForm_Main *form = showMain();
     QVERIFY(form);
@@ -284,8 +290,21 @@ void TestLook::wheelSteps()
     const QPointF at(target->width() / 2.0, target->height() / 2.0);
     for (const QPoint &angle : notches) {
         QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
-                          Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+                          Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, inverted);
         QApplication::sendEvent(target, &wheel);
+        if (inverted) {
+            // Qt's own slider, too, turns an inverted notch the other way.
+            auto moved = [&](bool invertedNotch) {
+                QSlider plain(Qt::Horizontal);
+                plain.setRange(0, 255);
+                plain.setValue(100);
+                QWheelEvent same(at, at, QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                 invertedNotch);
+                QApplication::sendEvent(&plain, &same);
+                return plain.value() - 100;
+            };
+            QCOMPARE(moved(true), -moved(false));
+        }
     }
     QCOMPARE(target->value(), expected);
     QCOMPARE(spy.count(), updates);

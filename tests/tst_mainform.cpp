@@ -230,6 +230,12 @@ void TestMainForm::keyboardOrderAndInitialFocus()
     }
 
     QCOMPARE(form->Label_Red->geometry().right() - form->ScrollBar_Red->geometry().left() + 1, 16);
+
+    // A click on a bar gives it the keyboard focus, as Tab does.
+    for (QScrollBar *bar : {form->ScrollBar_Blue, form->ScrollBar_Green}) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarAddPage));
+        QCOMPARE(QApplication::focusWidget(), bar);
+    }
 }
 
 void TestMainForm::fonts_data()

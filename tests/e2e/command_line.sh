@@ -98,6 +98,28 @@ end_pick
 [ "$pick_status" -eq 1 ] && [ ! -s "$workdir/pick" ] || fail "$case_name: status $pick_status, '$(cat "$workdir/pick")'"
 echo "ok - $case_name"
 
+case_name="--pick cancelled by the right button prints nothing, status 1"
+start_pick
+xdotool click 3
+end_pick
+[ "$pick_status" -eq 1 ] && [ ! -s "$workdir/pick" ] || fail "$case_name: status $pick_status, '$(cat "$workdir/pick")'"
+echo "ok - $case_name"
+
+case_name="--pick by the keyboard: arrows move the pointer, Enter takes"
+pointer_at() {
+    [ "$(xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')" = "$1" ]
+}
+xdotool mousemove 100 100
+wait_for 15 pointer_at "100 100" || fail "$case_name: the pointer is not at 100,100"
+start_pick
+key Right Right Down shift+Right
+wait_for 15 pointer_at "112 101" || fail "$case_name: the pointer is at $(xdotool getmouselocation)"
+key Return
+end_pick
+[ "$pick_status" -eq 0 ] && [ "$(cat "$workdir/pick")" = "#3A7BD5" ] ||
+    fail "$case_name: status $pick_status, printed '$(cat "$workdir/pick")'"
+echo "ok - $case_name"
+
 case_name="--pick --copy leaves the code on the clipboard after it ends"
 xsetroot -solid '#102030'
 start_pick --copy --format quoted

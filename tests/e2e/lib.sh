@@ -30,17 +30,35 @@ wait_for() {
     done
 }
 
+# start_x: a private Xvfb of the size SCREEN_SIZE asks for, on a display
+# number it chose itself (-displayfd), used only once it answers as the
+# server this script started: another server may hold a number without a
+# lock file.
 start_x() {
-    workdir=$(mktemp -d)
-    local fifo="$workdir/display"
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768x24}" -nolisten tcp 3>"$fifo" 2>/dev/null &
-    pids+=($!)
-    local number
-    read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
-    export DISPLAY=":$number"
-    unset WAYLAND_DISPLAY
-    export QT_QPA_PLATFORM=xcb
+    workdir=${workdir:-$(mktemp -d)}
+    local size=${SCREEN_SIZE:-1024x768x24} try number server
+    for try in 1 2 3; do
+        local fifo="$workdir/display.$try"
+        mkfifo "$fifo"
+        Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$fifo" 2>"$workdir/xvfb.$try.log" &
+        server=$!
+        pids+=("$server")
+        number=
+        read -r -t 10 number <"$fifo" || true
+        if [ -n "$number" ] && wait_for 10 ours ":$number" "${size%x*}" && kill -0 "$server" 2>/dev/null; then
+            export DISPLAY=":$number"
+            unset WAYLAND_DISPLAY
+            export QT_QPA_PLATFORM=xcb
+            return
+        fi
+        kill "$server" 2>/dev/null || true
+    done
+    fail "Xvfb did not start: $(cat "$workdir"/xvfb.*.log)"
+}
+
+# ours DISPLAY WxH: the server there answers, with a screen of that size.
+ours() {
+    xdpyinfo -display "$1" 2>/dev/null | grep "dimensions: *$2 pixels" >/dev/null
 }
 
 # start_program BINARY [ARG...]: starts it and waits for its main window.

@@ -107,14 +107,25 @@ open_about
 [ "$(window_geometry "$about")" = "271 240 482 288" ] || fail "$case_name: at $(window_geometry "$about")"
 echo "ok - $case_name"
 
+# about_round_trip: copies the memo's first line, so every key sent before
+# it has been handled when the clipboard shows it.
+about_round_trip() {
+    echo -n stale | xclip -selection clipboard
+    wait_for 15 clipboard_is stale
+    key ctrl+Home shift+End ctrl+c
+    wait_for 15 clipboard_is Quorvel || fail "$case_name: no round trip: clipboard '$(clipboard)'"
+}
+
 case_name="Escape leaves the About window open"
-key Escape
-! wait_for 0.5 about_gone || fail "$case_name"
+key Escape Tab
+about_round_trip
+about_visible || fail "$case_name"
 echo "ok - $case_name"
 
 case_name="Enter in the memo leaves it open"
-key Tab Return
-! wait_for 0.5 about_gone || fail "$case_name"
+key Return
+about_round_trip
+about_visible || fail "$case_name"
 echo "ok - $case_name"
 
 case_name="Enter on OK closes it"
