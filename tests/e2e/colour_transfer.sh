@@ -3,8 +3,10 @@
 # the keyboard, the panels' menus by their mnemonics, picking from the
 # screen, dragging between windows and from another program.
 set -euo pipefail
-program=${1:?usage: colour_transfer.sh PATH-TO-QUORVEL PATH-TO-DRAG-SOURCE}
-drag_source=${2:?usage: colour_transfer.sh PATH-TO-QUORVEL PATH-TO-DRAG-SOURCE}
+usage="usage: colour_transfer.sh PATH-TO-QUORVEL PATH-TO-DRAG-SOURCE PATH-TO-X11-PROBE"
+program=${1:?$usage}
+drag_source=${2:?$usage}
+x11=${3:?$usage}
 source "$(dirname "$0")/lib.sh"
 
 SCREEN_SIZE=1400x900x24 start_x
@@ -97,43 +99,57 @@ key Escape
 expect_panels '"#C86432"' '"#CC6633"' C86432
 echo "ok - $case_name"
 
-case_name="a colour dragged from the panel onto a second window"
-first=$window
-first_x=$win_x
-first_y=$win_y
-"$program" >"$workdir/second.log" 2>&1 &
-pids+=($!)
-second_pid=$!
-wait_for 30 sh -c "[ \$(xdotool search --onlyvisible --name '^Quorvel$' | wc -l) -ge 2 ]" || fail "$case_name: no second window"
-second=$(xdotool search --onlyvisible --name '^Quorvel$' | grep -v "^$first$" | awk 'NR == 1')
-xdotool windowmove "$second" 0 0
-wait_for 15 test "$(window_geometry "$second" | cut -d' ' -f1-2)" = "0 0" || fail "$case_name: could not move it"
-# drag FROM-X FROM-Y TO-X TO-Y, in screen coordinates, in steps that give the
-# drag-and-drop exchange between the programs time (it has no state to poll).
+# drag FROM-X FROM-Y TO-X TO-Y LOG WORD: a left-button drag in screen
+# coordinates, let go once the program writing LOG says WORD; the pointer
+# nudges meanwhile, each move a new position for the exchange.
 drag() {
     xdotool mousemove "$1" "$2" mousedown 1
     local i
     for i in 1 2 3 4 5 6 7 8; do
         xdotool mousemove "$(($1 + ($3 - $1) * i / 8))" "$(($2 + ($4 - $2) * i / 8))"
-        sleep 0.1
+    done
+    for i in $(seq 1 150); do
+        wait_for 0.1 grep -q "^$6" "$5" && break
+        xdotool mousemove_relative -- $((i % 2 ? 1 : -1)) 0
     done
     xdotool mouseup 1
+    grep -q "^$6" "$5" || fail "$case_name: '$6' never came: $(cat "$5")"
 }
-drag "$((first_x + 100))" "$((first_y + 230))" 300 60
-window=$second win_x=0 win_y=0
-wait_for 15 pixel_is $rgb_panel C86432 || fail "$case_name: the second window shows $(pixel $rgb_panel)"
+# A drag that started owns XdndSelection.
+drag_started() {
+    "$x11" owned XdndSelection
+}
+
+case_name="a drop of the window's own panel changes nothing"
+drag_started && fail "$case_name: a drag seems to run already"
+xdotool mousemove "$((win_x + 243 + 20))" "$((win_y + 230))" mousedown 1
+for x in 30 60 120 200 300; do xdotool mousemove "$((win_x + 243 - x))" "$((win_y + 230))"; done
+wait_for 15 drag_started || fail "$case_name: no drag started"
+xdotool mousemove "$((win_x + 100))" "$((win_y + 200))" mouseup 1
+# Copy is handled once the drag has ended: the code is still the RGB one.
 expect_code rgb '"#C86432"'
+expect_code safe '"#CC6633"'
+echo "ok - $case_name"
+
+case_name="a panel dragged to a text-only target gives it the quoted code"
+"$drag_source" target >"$workdir/target.log" 2>&1 &
+pids+=($!)
+target_pid=$!
+wait_for 30 xdotool search --onlyvisible --name '^Drop target$' || fail "$case_name: no drop target"
+drag "$((win_x + 100))" "$((win_y + 230))" 60 640 "$workdir/target.log" over
+wait_for 15 grep -q '^dropped: ' "$workdir/target.log" || fail "$case_name: nothing dropped: $(cat "$workdir/target.log")"
+[ "$(sed -n 's/^dropped: //p' "$workdir/target.log")" = '"#C86432"' ] ||
+    fail "$case_name: the target got $(cat "$workdir/target.log")"
+kill "$target_pid"
 echo "ok - $case_name"
 
 case_name="a colour dropped from another program"
 "$drag_source" 2ee6a0 >"$workdir/source.log" 2>&1 &
 pids+=($!)
 wait_for 30 xdotool search --onlyvisible --name '^Drag source$' || fail "$case_name: no drag source"
-drag 60 640 300 60
+drag 60 640 "$((win_x + 300))" "$((win_y + 60))" "$workdir/source.log" accepted
 wait_for 15 pixel_is $rgb_panel 2EE6A0 || fail "$case_name: the window shows $(pixel $rgb_panel)"
 expect_code rgb '"#2EE6A0"'
 expect_code safe '"#33FF99"'
 echo "ok - $case_name"
-kill "$second_pid"
-window=$first win_x=$first_x win_y=$first_y
 close_program

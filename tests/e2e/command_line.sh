@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The command line as scripts use it: help and version without a display,
 # errors before any window, a colour to start with, --print and --pick.
-# Usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-GRAB
+# Usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE
 set -euo pipefail
-program=${1:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-GRAB}
-grab=${2:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-GRAB}
+program=${1:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE}
+grab=${2:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE}
 source "$(dirname "$0")/lib.sh"
 start_x
 

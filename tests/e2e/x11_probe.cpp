@@ -1,8 +1,9 @@
 // Tells whether another client holds the X server's keyboard, or holds it
-// itself, for the tests of picking from the screen:
-//   x11_grab held   exit 0 while someone else holds the keyboard, 1 if not
-//   x11_grab hold   take the keyboard, print "holding", keep it until
+// itself, for the tests of picking from the screen, and who owns a selection:
+//   x11_probe held   exit 0 while someone else holds the keyboard, 1 if not
+//   x11_probe hold   take the keyboard, print "holding", keep it until
 //                   standard input closes
+//   x11_probe owned SELECTION   exit 0 while some client owns SELECTION
 #include "desktop/Xcb.h"
 
 #include <cstdio>
@@ -16,6 +17,11 @@ int main(int argc, char *argv[])
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection))
         return 2;
+    if (argc > 2 && std::strcmp(argv[1], "owned") == 0) {
+        const bool owned = Selection_Owner(connection, Intern_Atom(connection, argv[2])) != XCB_NONE;
+        xcb_disconnect(connection);
+        return owned ? 0 : 1;
+    }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const TXcbPtr<xcb_grab_keyboard_reply_t> reply(xcb_grab_keyboard_reply(
         connection, xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
