@@ -30,18 +30,31 @@ expect_panels() { # RGB-CODE SAFE-CODE RGB-PANEL-COLOUR
     expect_code safe "$2"
 }
 
-# name | clipboard | keys | RGB code | safe code | panel
+# The bells the X server rings, one line each.
+"$x11" bells >"$workdir/bells.log" 2>&1 &
+pids+=($!)
+wait_for 15 grep -q ready "$workdir/bells.log" || fail "no bell counter: $(cat "$workdir/bells.log")"
+bells() {
+    grep -c '^bell' "$workdir/bells.log" || true
+}
+
+# name | clipboard | keys | RGB code | safe code | panel | bells rung
 cases=(
-    "Ctrl+V pastes rgb()|rgb(200, 100, 50)|ctrl+v|\"#C86432\"|\"#CC6633\"|C86432"
-    "Shift+Insert pastes a code|  \"#3a7bd5\" |shift+Insert|\"#3A7BD5\"|\"#3366CC\"|3A7BD5"
-    "text that is no colour changes nothing|hello|ctrl+v|\"#3A7BD5\"|\"#3366CC\"|3A7BD5"
-    "a colour name|teal|ctrl+v|\"#008080\"|\"#009999\"|008080"
+    "Ctrl+V pastes rgb()|rgb(200, 100, 50)|ctrl+v|\"#C86432\"|\"#CC6633\"|C86432|0"
+    "Shift+Insert pastes a code|  \"#3a7bd5\" |shift+Insert|\"#3A7BD5\"|\"#3366CC\"|3A7BD5|0"
+    "text that is no colour changes nothing and beeps|hello|ctrl+v|\"#3A7BD5\"|\"#3366CC\"|3A7BD5|1"
+    "a colour name|teal|ctrl+v|\"#008080\"|\"#009999\"|008080|0"
 )
 for row in "${cases[@]}"; do
-    IFS='|' read -r case_name text keys code_rgb code_safe panel <<<"$row"
+    IFS='|' read -r case_name text keys code_rgb code_safe panel rung <<<"$row"
     set_clipboard "$text"
+    before=$(bells)
     after_keys "$keys"
     expect_panels "$code_rgb" "$code_safe" "$panel"
+    # The Copy clicks of expect_panels came after the paste: any bell it rang
+    # has reached the counter once they have.
+    wait_for 15 test "$(bells)" -ge $((before + rung)) || fail "$case_name: $(($(bells) - before)) bells"
+    [ "$(bells)" -eq $((before + rung)) ] || fail "$case_name: $(($(bells) - before)) bells, expected $rung"
     echo "ok - $case_name"
 done
 

@@ -96,7 +96,7 @@ clipboard() {
 
 # pixel X Y: the colour on screen at window coordinates, as RRGGBB.
 pixel() {
-    import -window root -crop "1x1+$((win_x + $1))+$((win_y + $2))" -depth 8 txt:- 2>/dev/null |
+    import -silent -window root -crop "1x1+$((win_x + $1))+$((win_y + $2))" -depth 8 txt:- 2>/dev/null |
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | awk 'NR == 1'
 }
 

@@ -4,7 +4,13 @@
 //   x11_probe hold   take the keyboard, print "holding", keep it until
 //                   standard input closes
 //   x11_probe owned SELECTION   exit 0 while some client owns SELECTION
+//   x11_probe bells  print "ready", then "bell" for every bell any client rings
 #include "desktop/Xcb.h"
+
+// The C header names a field "explicit", a keyword of C++.
+#define explicit xkb_explicit
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +23,27 @@ int main(int argc, char *argv[])
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection))
         return 2;
+    if (argc > 1 && std::strcmp(argv[1], "bells") == 0) {
+        const TXcbPtr<xcb_xkb_use_extension_reply_t> xkb(
+            xcb_xkb_use_extension_reply(connection, xcb_xkb_use_extension(connection, 1, 0), nullptr));
+        if (!xkb || !xkb->supported)
+            return 2;
+        const uint8_t firstEvent = xcb_get_extension_data(connection, &xcb_xkb_id)->first_event;
+        xcb_xkb_select_events(connection, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_EVENT_TYPE_BELL_NOTIFY, 0,
+                              XCB_XKB_EVENT_TYPE_BELL_NOTIFY, 0, 0, nullptr);
+        xcb_flush(connection);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        while (xcb_generic_event_t *raw = xcb_wait_for_event(connection)) {
+            const TXcbPtr<xcb_generic_event_t> event(raw);
+            const auto *bell = reinterpret_cast<const xcb_xkb_bell_notify_event_t *>(raw);
+            if ((raw->response_type & 0x7f) == firstEvent && bell->xkbType == XCB_XKB_BELL_NOTIFY) {
+                std::printf("bell\n");
+                std::fflush(stdout);
+            }
+        }
+        return 0;
+    }
     if (argc > 2 && std::strcmp(argv[1], "owned") == 0) {
         const bool owned = Selection_Owner(connection, Intern_Atom(connection, argv[2])) != XCB_NONE;
         xcb_disconnect(connection);
