@@ -5,6 +5,7 @@
 #   resident memory once shown,
 #   one step: a channel change, then Qt repaints what it dirtied,
 #   one channel change with a forced repaint of the whole window (an exposure);
+#   refusing five megabytes of pasted text;
 # each of the last two in microseconds (offscreen) and in instructions
 # (callgrind, repeatable).  Each ratio is printed against its target.
 # Usage: bench/run.sh BUILD-DIR   (./build.sh bench builds and runs it)
@@ -56,3 +57,5 @@ check "full repaint: quorvel / colordialog" "$(ratio "${ir[quorvel.repaint]}" "$
     "time $(ratio "${us[quorvel.repaint]}" "${us[colordialog.repaint]}")"
 check "start-up: quorvel / bare" "$(ratio "${start_ms[quorvel]}" "${start_ms[bare]}")" 1.25
 check "memory: quorvel - bare (kB)" "$((rss_kb[quorvel] - rss_kb[bare]))" 3072
+echo
+printf '%-40s %8s ns\n' "refusing a 5 MB paste (median)" "$("$build/bench/bench_parse" 101)"
