@@ -8,6 +8,9 @@ namespace {
 // spacing, "lightgoldenrodyellow"): longer text is no colour, and is not
 // looked at any further.
 constexpr qsizetype longestColour = 64;
+// Pasted text longer than this is no colour however much of it is white
+// space: refused before a character of it is read.
+constexpr qsizetype longestPaste = 4096;
 
 int hexDigit(QChar ch)
 {
@@ -67,6 +70,9 @@ std::optional<TColor> parseName(QStringView name)
         if (!(ch >= u'a' && ch <= u'z') && !(ch >= u'A' && ch <= u'Z'))
             return std::nullopt;
     }
+    // CSS Color 4's one name beyond the SVG names Qt knows.
+    if (name.compare(QLatin1String("rebeccapurple"), Qt::CaseInsensitive) == 0)
+        return Pack_Color(0x66, 0x33, 0x99);
     const QColor color = QColor::fromString(name);
     // "transparent" names no colour a page can show.
     if (!color.isValid() || color.alpha() != 255)
@@ -88,7 +94,9 @@ QString Color_Rgb_Text(int Red, int Green, int Blue)
 
 std::optional<TColor> Parse_Color_Text(QStringView Text)
 {
-    // Trim from both ends without copying; stop early on long text.
+    if (Text.size() > longestPaste)
+        return std::nullopt;
+    // Trim from both ends without copying.
     qsizetype begin = 0;
     qsizetype end = Text.size();
     auto ignorable = [](QChar ch) { return ch.isSpace() || ch == u'"'; };

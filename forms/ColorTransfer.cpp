@@ -84,6 +84,15 @@ bool TColorTransfer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == form) {
         switch (event->type()) {
+        case QEvent::ContextMenu:
+            // The Menu key on any control that shows no menu of its own
+            // for it (the scroll bars pass it on): the RGB panel's menu.
+            if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+                TImage *panel = form->Image_RGB;
+                showMenu(panel, panel->mapToGlobal(panel->rect().center()));
+                return true;
+            }
+            return false;
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             // Reading the data is a round trip to the program it comes
@@ -173,8 +182,10 @@ QMenu *TColorTransfer::PanelMenu(TImage *Panel)
     menu->addAction(QStringLiteral("Copy %1 &without quotes").arg(hex), this, [this, hex] { form->Copy_Text(hex); });
     menu->addAction(QStringLiteral("Copy &%1").arg(rgb), this, [this, rgb] { form->Copy_Text(rgb); });
     menu->addSeparator();
-    QAction *paste = menu->addAction(QStringLiteral("&Paste colour"), this, &TColorTransfer::paste);
-    paste->setEnabled(Parse_Color_Text(QGuiApplication::clipboard()->text()).has_value());
+    // Always enabled: asking the clipboard's owner what it holds could keep
+    // the menu waiting on a program that does not answer.  A paste of
+    // something that is no colour beeps.
+    menu->addAction(QStringLiteral("&Paste colour"), this, &TColorTransfer::paste);
     QAction *pick = menu->addAction(QStringLiteral("Pic&k colour from screen"), this, &TColorTransfer::pick);
     pick->setEnabled(picker->Available());
     return menu;

@@ -1,6 +1,7 @@
 #include "ScrollBar.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -105,6 +106,15 @@ void TScrollBar::wheelEvent(QWheelEvent *event)
             triggerAction(towardsMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
     }
     event->accept();
+}
+
+void TScrollBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    QScrollBar::contextMenuEvent(event);
 }
 
 void TScrollBar::paintEvent(QPaintEvent *event)

@@ -8,7 +8,8 @@
 // go to the ends, and it takes the focus by Tab and by click.  A wheel notch
 // is one small step, or one page with Shift or Ctrl held, down and right
 // towards the maximum.  Keyboard focus shows as a dotted rectangle on the
-// thumb, whatever the style.
+// thumb, whatever the style.  The Menu key is left to the window; the
+// mouse's context menu is the bar's own.
 class TScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Eighths of a degree turned but not yet a whole notch (fine-grained wheels).

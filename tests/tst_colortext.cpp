@@ -39,6 +39,8 @@ void TestColorText::accepted_data()
     QTest::newRow("a long name") << "lightgoldenrodyellow" << Pack_Color(250, 250, 210);
     QTest::newRow("a six-letter name") << "bisque" << Pack_Color(255, 228, 196);
     QTest::newRow("a name in quotes") << "\"red\"" << clRed;
+    QTest::newRow("CSS Color 4's rebeccapurple") << "RebeccaPurple" << Pack_Color(0x66, 0x33, 0x99);
+    QTest::newRow("a colour in 4096 characters") << "#C86432" + QString(4089, ' ') << c;
 }
 
 void TestColorText::accepted()
@@ -76,6 +78,7 @@ void TestColorText::rejected_data()
     QTest::newRow("rgba") << "rgba(1, 2, 3, 0.5)";
     QTest::newRow("unknown name") << "notacolour";
     QTest::newRow("transparent") << "transparent";
+    QTest::newRow("a colour in 4097 characters") << "#C86432" + QString(4090, ' ');
     QTest::newRow("name with a space") << "light blue";
     QTest::newRow("other digits") << QString::fromUtf8("rgb(\u0661, 0, 0)");
 }
@@ -89,9 +92,9 @@ void TestColorText::rejected()
 void TestColorText::hugeTextIsRejectedAtOnce()
 {
     const QString huge = QString(5 * 1024 * 1024, QLatin1Char('a'));
-    const QString padded = QStringLiteral("#C86432") + QString(5 * 1024 * 1024, QLatin1Char(' ')) + QLatin1Char('x');
+    const QString padded = QStringLiteral("#C86432") + QString(5 * 1024 * 1024, QLatin1Char(' '));
     // Refused by their length alone: the padded one would be a colour once
-    // its white space were trimmed.
+    // its white space were trimmed, so it was not read.
     QVERIFY(!Parse_Color_Text(huge).has_value());
     QVERIFY(!Parse_Color_Text(padded).has_value());
 }

@@ -2,6 +2,7 @@
 #include "forms/Quorvel_ColorUnit.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -24,7 +25,8 @@ private Q_SLOTS:
     void dropSetsTheColour();
     void panelMenus_data();
     void panelMenus();
-    void pasteItemOnlyForAColour();
+    void pasteItemAlwaysThere();
+    void menuKeyOpensThePanelMenu();
 
 private:
     std::unique_ptr<TForm_Main> form;
@@ -179,25 +181,42 @@ void TestColorTransfer::panelMenus()
     QCOMPARE(form->Code_RGB, QStringLiteral("\"#C86432\""));
 }
 
-void TestColorTransfer::pasteItemOnlyForAColour()
+void TestColorTransfer::pasteItemAlwaysThere()
 {
     auto *transfer = form->findChild<TColorTransfer *>();
+    // The menu asks the clipboard nothing: Paste is there whatever it holds.
     QGuiApplication::clipboard()->setText(QStringLiteral("no colour"));
     std::unique_ptr<QMenu> menu(transfer->PanelMenu(form->Image_RGB));
-    QVERIFY(!menu->actions().at(4)->isEnabled());
+    QAction *paste = menu->actions().at(4);
+    QVERIFY(paste->isEnabled());
+    QSignalSpy spy(form.get(), &TForm_Main::Updated);
+    paste->trigger();
+    QCOMPARE(spy.count(), 0);
     // Off X11 and Wayland there is no screen to pick from.
     QVERIFY(!menu->actions().at(5)->isEnabled());
 
     QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
     menu.reset(transfer->PanelMenu(form->Image_Safe));
-    QAction *paste = menu->actions().at(4);
-    QVERIFY(paste->isEnabled());
-    QSignalSpy spy(form.get(), &TForm_Main::Updated);
+    paste = menu->actions().at(4);
     paste->trigger();
     QCOMPARE(spy.count(), 1);
     // Paste sets the chosen colour; the safe panel follows.
     QCOMPARE(form->Code_RGB, QStringLiteral("\"#000080\""));
     QCOMPARE(form->Code_Safe, QStringLiteral("\"#000099\""));
+}
+
+void TestColorTransfer::menuKeyOpensThePanelMenu()
+{
+    // As at start: a scroll bar has the focus.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->ScrollBar_Red));
+    QWidget *focused = QApplication::focusWidget();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, focused->rect().center(),
+                              focused->mapToGlobal(focused->rect().center()));
+    QApplication::sendEvent(focused, &menuKey);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = form->findChild<QMenu *>(QStringLiteral("PanelMenu"))) && menu->isVisible());
+    QCOMPARE(menu->actions().at(4)->text(), QStringLiteral("&Paste colour"));
+    menu->close();
 }
 
 QTEST_MAIN(TestColorTransfer)

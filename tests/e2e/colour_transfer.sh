@@ -79,6 +79,13 @@ for row in "${menu_cases[@]}"; do
     echo "ok - $case_name"
 done
 
+case_name="the Menu key on a focused scroll bar opens the panel's menu, not the bar's"
+click 100 36 # the red thumb, at 0: the focus, no step
+set_clipboard stale
+after_keys Menu w
+wait_for 15 clipboard_is "#008080" || fail "$case_name: pasted '$(clipboard)'"
+echo "ok - $case_name"
+
 case_name="the safe panel's menu copies the safe code"
 set_clipboard stale
 # The menu opens while the click is handled, before the key arrives.
