@@ -8,26 +8,22 @@ TScreenPicker::TScreenPicker(QObject *Parent)
     : QObject(Parent)
     , portal(new TColorPortal(this))
 {
+    const auto picked = [this](TColor Color) {
+        picking = false;
+        Q_EMIT Picked(Color);
+    };
+    const auto cancelled = [this] {
+        picking = false;
+        Q_EMIT Cancelled();
+    };
     if (xcb_connection_t *connection = X11_Connection()) {
         grab = new TX11PickGrab(connection, this);
         connect(grab, &TX11PickGrab::Moved, this, &TScreenPicker::Hovered);
-        connect(grab, &TX11PickGrab::Taken, this, [this](TColor Color) {
-            picking = false;
-            Q_EMIT Picked(Color);
-        });
-        connect(grab, &TX11PickGrab::Cancelled, this, [this] {
-            picking = false;
-            Q_EMIT Cancelled();
-        });
+        connect(grab, &TX11PickGrab::Taken, this, picked);
+        connect(grab, &TX11PickGrab::Cancelled, this, cancelled);
     }
-    connect(portal, &TColorPortal::Picked, this, [this](TColor Color) {
-        picking = false;
-        Q_EMIT Picked(Color);
-    });
-    connect(portal, &TColorPortal::Cancelled, this, [this] {
-        picking = false;
-        Q_EMIT Cancelled();
-    });
+    connect(portal, &TColorPortal::Picked, this, picked);
+    connect(portal, &TColorPortal::Cancelled, this, cancelled);
 }
 
 bool TScreenPicker::Available() const
