@@ -56,15 +56,15 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
             continue;
         }
         const QString name = optionName(argument);
-        const bool inline_ = argument.contains(QLatin1Char('='));
+        const bool joined = argument.contains(QLatin1Char('='));
         if (qtOptionsWithValue.contains(name)) {
             line.QtArguments.append(argument);
-            if (!inline_) {
+            if (!joined) {
                 if (i + 1 >= Arguments.size())
                     return failed(QStringLiteral("'%1' needs a value").arg(argument));
                 line.QtArguments.append(Arguments.at(++i));
             }
-        } else if (qtFlags.contains(name) && !inline_) {
+        } else if (qtFlags.contains(name) && !joined) {
             line.QtArguments.append(argument);
         } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
             help = true;
@@ -77,7 +77,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         } else if (argument == QLatin1String("--copy")) {
             line.Copy = true;
         } else if (argument == QLatin1String("--format") || argument.startsWith(QLatin1String("--format="))) {
-            if (inline_) {
+            if (joined) {
                 format = argument.mid(argument.indexOf(QLatin1Char('=')) + 1);
             } else {
                 if (i + 1 >= Arguments.size())

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
-#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +42,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
         std::_Exit(EXIT_FAILURE);
 }
 
-void writeLine(std::FILE *stream, const QString &text)
+void writeText(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
@@ -55,13 +54,13 @@ int pickOnly(const TCommandLine &line)
 {
     TScreenPicker picker(qApp);
     if (!picker.Available()) {
-        writeLine(stderr, QStringLiteral("quorvel: picking from the screen does not work on this desktop\n"));
+        writeText(stderr, QStringLiteral("quorvel: picking from the screen does not work on this desktop\n"));
         return EXIT_FAILURE;
     }
     int status = EXIT_FAILURE;
     QObject::connect(&picker, &TScreenPicker::Picked, qApp, [&](TColor Color) {
         const QString code = Format_Color(Color, line.Format);
-        writeLine(stdout, code + QLatin1Char('\n'));
+        writeText(stdout, code + QLatin1Char('\n'));
         if (line.Copy)
             QGuiApplication::clipboard()->setText(code);
         status = EXIT_SUCCESS;
@@ -69,7 +68,7 @@ int pickOnly(const TCommandLine &line)
     });
     QObject::connect(&picker, &TScreenPicker::Cancelled, qApp, &QCoreApplication::quit);
     if (!picker.Start()) {
-        writeLine(stderr, QStringLiteral("quorvel: another program holds the pointer or the keyboard\n"));
+        writeText(stderr, QStringLiteral("quorvel: another program holds the pointer or the keyboard\n"));
         return EXIT_FAILURE;
     }
     QApplication::exec();
@@ -88,13 +87,13 @@ int main(int argc, char *argv[])
     const TCommandLine line = Parse_Command_Line(arguments);
     switch (line.Action) {
     case TCommandLine::caHelp:
-        writeLine(stdout, Usage_Text());
+        writeText(stdout, Usage_Text());
         return EXIT_SUCCESS;
     case TCommandLine::caVersion:
-        writeLine(stdout, Version_Text());
+        writeText(stdout, Version_Text());
         return EXIT_SUCCESS;
     case TCommandLine::caError:
-        writeLine(stderr, line.Error + QLatin1Char('\n'));
+        writeText(stderr, line.Error + QLatin1Char('\n'));
         return 2;
     case TCommandLine::caRun:
     case TCommandLine::caPick:
@@ -140,7 +139,7 @@ int main(int argc, char *argv[])
     Form_Main->show();
     const int status = QApplication::exec();
     if (line.Print)
-        writeLine(stdout, Format_Color(Form_Main->Color_RGB, line.Format) + QLatin1Char('\n'));
+        writeText(stdout, Format_Color(Form_Main->Color_RGB, line.Format) + QLatin1Char('\n'));
     Keep_Clipboard_After_Exit();
     return status;
 }
