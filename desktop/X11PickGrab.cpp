@@ -3,12 +3,16 @@
 #include "Xcb.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int idleLimitMs = 60 * 1000;
+constexpr int grabPatienceMs = 500;
+constexpr int grabRetryMs = 20;
 
 // Keysyms (X11/keysymdef.h).
 constexpr xcb_keysym_t keyEscape = 0xff1b;
@@ -81,10 +85,8 @@ xcb_cursor_t TX11PickGrab::crossHair()
     return cursor;
 }
 
-bool TX11PickGrab::Start()
+bool TX11PickGrab::grabBoth()
 {
-    if (active)
-        return true;
     const uint16_t events = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
                             | XCB_EVENT_MASK_POINTER_MOTION;
     const TXcbPtr<xcb_grab_pointer_reply_t> pointer(xcb_grab_pointer_reply(
@@ -102,6 +104,22 @@ bool TX11PickGrab::Start()
         xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
         xcb_flush(connection);
         return false;
+    }
+    return true;
+}
+
+bool TX11PickGrab::Start()
+{
+    if (active)
+        return true;
+    // A key binding that starts a pick, or a menu just closing, may hold
+    // the keyboard or the pointer a moment longer: try for a little while.
+    QElapsedTimer trying;
+    trying.start();
+    while (!grabBoth()) {
+        if (trying.elapsed() >= grabPatienceMs)
+            return false;
+        QThread::msleep(grabRetryMs);
     }
 
     const xcb_setup_t *setup = xcb_get_setup(connection);

@@ -24,7 +24,8 @@ public:
     TX11PickGrab(xcb_connection_t *Connection, QObject *Parent);
     ~TX11PickGrab() override;
 
-    // False, holding nothing, where another program holds either grab.
+    // False, holding nothing, where another program holds either grab for
+    // more than a moment.
     bool Start();
     bool Active() const { return active; }
 
@@ -36,6 +37,7 @@ Q_SIGNALS:
     void Cancelled();
 
 private:
+    bool grabBoth();
     void stop();
     void finish(bool take);
     void moveBy(int dx, int dy);

@@ -54,9 +54,17 @@ TColorTransfer::TColorTransfer(TForm_Main *Form)
     for (TImage *panel : {form->Image_RGB, form->Image_Safe})
         panel->installEventFilter(this);
 
-    connect(picker, &TScreenPicker::Hovered, form, &TForm_Main::Set_Color);
+    connect(picker, &TScreenPicker::Hovered, this, [this](TColor Color) {
+        previewed = true;
+        form->Set_Color(Color);
+    });
     connect(picker, &TScreenPicker::Picked, form, &TForm_Main::Set_Color);
-    connect(picker, &TScreenPicker::Cancelled, this, [this] { form->Set_Color(beforePicking); });
+    // Only a preview is undone: where nothing was previewed (the portal),
+    // what the user set meanwhile stays.
+    connect(picker, &TScreenPicker::Cancelled, this, [this] {
+        if (previewed)
+            form->Set_Color(beforePicking);
+    });
 }
 
 TColor TColorTransfer::colourOf(TImage *panel) const
@@ -193,14 +201,15 @@ QMenu *TColorTransfer::PanelMenu(TImage *Panel)
 
 void TColorTransfer::showMenu(TImage *panel, const QPoint &globalPos)
 {
-    if (picker->Picking())
-        return;
+    // While the X11 pick holds the pointer and keyboard no menu can be
+    // asked for; a portal's pick still pending never holds the menus back.
     PanelMenu(panel)->popup(globalPos);
 }
 
 void TColorTransfer::pick()
 {
     beforePicking = form->Color_RGB;
+    previewed = false;
     if (!picker->Start())
         QApplication::beep();
 }

@@ -43,5 +43,6 @@ private:
     TScreenPicker *picker;
     QPoint pressedAt;
     TColor beforePicking = 0;
+    bool previewed = false;
     bool dragTakesColour = false;
 };
