@@ -33,14 +33,15 @@ wait_for() {
 # start_x: a private Xvfb of the size SCREEN_SIZE asks for, on a display
 # number it chose itself (-displayfd), used only once it answers as the
 # server this script started: another server may hold a number without a
-# lock file.
+# lock file.  It never resets: by default an X server resets when its last
+# client leaves, and a client connecting meanwhile is refused.
 start_x() {
     workdir=${workdir:-$(mktemp -d)}
     local size=${SCREEN_SIZE:-1024x768x24} try number server
     for try in 1 2 3; do
         local fifo="$workdir/display.$try"
         mkfifo "$fifo"
-        Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$fifo" 2>"$workdir/xvfb.$try.log" &
+        Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$fifo" 2>"$workdir/xvfb.$try.log" &
         server=$!
         pids+=("$server")
         number=
