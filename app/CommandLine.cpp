@@ -112,7 +112,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
     if (line.Copy && !pick)
         return failed(QStringLiteral("'--copy' goes with '--pick'"));
     if (pick && (line.Print || colourText))
-        return failed(pick && line.Print ? QStringLiteral("'--pick' and '--print' do not go together")
+        return failed(line.Print ? QStringLiteral("'--pick' and '--print' do not go together")
                                          : QStringLiteral("'--pick' takes no colour"));
     if (colourText) {
         line.Color = Parse_Color_Text(*colourText);

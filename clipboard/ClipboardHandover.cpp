@@ -47,13 +47,15 @@ xcb_window_t selectionOwner(xcb_connection_t *connection, const char *selection)
     return Selection_Owner(connection, Intern_Atom(connection, selection));
 }
 
-// Asks the server rather than Qt, which may not yet have seen another
-// client take the clipboard just before the program ended.
-bool weOwnClipboard(xcb_connection_t *connection)
+// Our window that owns the clipboard, or XCB_NONE.  Asks the server rather
+// than Qt, which may not yet have seen another client take the clipboard
+// just before the program ended.
+xcb_window_t ourClipboardOwner(xcb_connection_t *connection)
 {
     const xcb_window_t owner = selectionOwner(connection, "CLIPBOARD");
     const xcb_setup_t *setup = xcb_get_setup(connection);
-    return owner != XCB_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
+    const bool ours = owner != XCB_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
+    return ours ? owner : xcb_window_t(XCB_NONE);
 }
 
 // Starts the helper with Text on its standard input and Owner, our window
@@ -145,12 +147,15 @@ bool Write_To_Pipe(int Fd, const char *Data, std::size_t Size)
 void Keep_Clipboard_After_Exit()
 {
     xcb_connection_t *connection = X11_Connection();
-    if (!connection || !weOwnClipboard(connection) || selectionOwner(connection, "CLIPBOARD_MANAGER") != XCB_NONE)
+    if (!connection || selectionOwner(connection, "CLIPBOARD_MANAGER") != XCB_NONE)
+        return;
+    const xcb_window_t owner = ourClipboardOwner(connection);
+    if (owner == XCB_NONE)
         return;
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty())
         return;
     const QString helper = helperPath();
     if (!helper.isEmpty())
-        startHelper(helper, text.toUtf8(), selectionOwner(connection, "CLIPBOARD"));
+        startHelper(helper, text.toUtf8(), owner);
 }
