@@ -19,6 +19,7 @@ test_packages=(
     weston qt6-wayland                                              # test on a Wayland compositor
     desktop-file-utils appstream dpkg-dev lintian man-db            # packaging checks
     at-spi2-core dbus-daemon python3-pyatspi                        # accessibility read by a screen reader's library
+    xdg-desktop-portal dbus-bin                                     # picking through the desktop portal
     valgrind                                                        # benchmark
 )
 

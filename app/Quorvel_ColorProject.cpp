@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QIcon>
 
 #include <cstdio>
@@ -53,6 +54,11 @@ void writeText(std::FILE *stream, const QString &text)
 int pickOnly(const TCommandLine &line)
 {
     TScreenPicker picker(qApp);
+    if (!picker.Known()) {
+        QEventLoop asking; // the desktop portal, whether it has a picker
+        QObject::connect(&picker, &TScreenPicker::Answered, &asking, &QEventLoop::quit);
+        asking.exec();
+    }
     if (!picker.Available()) {
         writeText(stderr, QStringLiteral("quorvel: picking from the screen does not work on this desktop\n"));
         return EXIT_FAILURE;

@@ -2,10 +2,12 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QDBusReply>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QPointer>
 #include <QRandomGenerator>
 
 #include <functional>
@@ -14,6 +16,10 @@ namespace {
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString screenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
+// PickColor came with version 2 of the interface.
+constexpr uint pickColorVersion = 2;
 
 // Receives the portal's answer on the request object it names.
 class PortalRequest : public QObject
@@ -25,65 +31,147 @@ public:
     std::function<void(uint, const QVariantMap &)> answered;
 
 public Q_SLOTS:
-    void Response(uint response, const QVariantMap &results)
-    {
-        answered(response, results);
-        deleteLater();
-    }
+    void Response(uint response, const QVariantMap &results) { answered(response, results); }
 };
+
+bool connectResponse(const QString &path, QObject *receiver)
+{
+    return QDBusConnection::sessionBus().connect(portalService, path, requestInterface, QStringLiteral("Response"),
+                                                 receiver, SLOT(Response(uint, QVariantMap)));
+}
+
+void disconnectResponse(const QString &path, QObject *receiver)
+{
+    QDBusConnection::sessionBus().disconnect(portalService, path, requestInterface, QStringLiteral("Response"),
+                                             receiver, SLOT(Response(uint, QVariantMap)));
+}
 
 } // namespace
 
-bool TColorPortal::Available()
+TColorPortal::TColorPortal(QObject *Parent)
+    : QObject(Parent)
 {
-    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    if (!bus)
-        return false;
-    if (bus->isServiceRegistered(portalService))
-        return true;
-    const QDBusReply<QStringList> activatable = bus->activatableServiceNames();
-    return activatable.isValid() && activatable.value().contains(portalService);
+    askVersion();
 }
 
-void TColorPortal::Pick()
+void TColorPortal::askVersion()
 {
-    // The portal answers on a request object whose path follows from our
-    // name on the bus and the token: listen there before asking.
     QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString token = QStringLiteral("quorvel%1").arg(QRandomGenerator::global()->generate());
-    const QString sender = bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString requestPath = portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
-    auto *request = new PortalRequest(this);
-    request->answered = [this](uint response, const QVariantMap &results) {
-        const QDBusArgument argument = results.value(QStringLiteral("color")).value<QDBusArgument>();
-        if (response != 0 || argument.currentType() != QDBusArgument::StructureType) {
-            Q_EMIT Cancelled();
-            return;
-        }
-        double rgb[3] = {0, 0, 0};
-        argument.beginStructure();
-        argument >> rgb[0] >> rgb[1] >> rgb[2];
-        argument.endStructure();
-        auto channel = [](double v) { return qBound(0, qRound(v * 255), 255); };
-        Q_EMIT Picked(Pack_Color(channel(rgb[0]), channel(rgb[1]), channel(rgb[2])));
-    };
-    if (!bus.connect(portalService, requestPath, QStringLiteral("org.freedesktop.portal.Request"),
-                     QStringLiteral("Response"), request, SLOT(Response(uint, QVariantMap)))) {
-        delete request;
-        Q_EMIT Cancelled();
+    if (!bus.isConnected()) {
+        known = true;
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
-                                                       QStringLiteral("org.freedesktop.portal.Screenshot"),
+    // Starts the portal where the bus can; a portal without a picker of
+    // the desktop's behind it has no Screenshot interface and says so.
+    QDBusMessage get = QDBusMessage::createMethodCall(portalService, portalPath,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << screenshotInterface << QStringLiteral("version");
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *w;
+        bool ok = false;
+        const uint version = reply.isError() ? 0 : reply.value().variant().toUInt(&ok);
+        const bool offered = ok && version >= pickColorVersion;
+        available = offered;
+        known = true;
+        Q_EMIT Answered(available);
+    });
+}
+
+void TColorPortal::forget()
+{
+    if (receiver) {
+        disconnectResponse(pending, receiver);
+        receiver->deleteLater();
+    }
+    receiver = nullptr;
+    pending.clear();
+}
+
+void TColorPortal::closePending()
+{
+    if (pending.isEmpty())
+        return;
+    // The portal takes its picker down; no answer is awaited.
+    QDBusMessage close = QDBusMessage::createMethodCall(portalService, pending, requestInterface,
+                                                        QStringLiteral("Close"));
+    close.setAutoStartService(false);
+    QDBusConnection::sessionBus().call(close, QDBus::NoBlock);
+    forget();
+}
+
+bool TColorPortal::response(uint code, const QVariantMap &results)
+{
+    const QDBusArgument argument = results.value(QStringLiteral("color")).value<QDBusArgument>();
+    if (code != 0 || argument.currentType() != QDBusArgument::StructureType)
+        return false;
+    double rgb[3] = {-1, -1, -1};
+    argument.beginStructure();
+    argument >> rgb[0] >> rgb[1] >> rgb[2];
+    argument.endStructure();
+    for (double v : rgb) {
+        if (!(v >= 0 && v <= 1))
+            return false;
+    }
+    auto channel = [](double v) { return qBound(0, qRound(v * 255), 255); };
+    Q_EMIT Picked(Pack_Color(channel(rgb[0]), channel(rgb[1]), channel(rgb[2])));
+    return true;
+}
+
+void TColorPortal::listen(const QString &path)
+{
+    if (receiver)
+        disconnectResponse(pending, receiver);
+    pending = path;
+    if (receiver && !connectResponse(path, receiver)) {
+        forget();
+        Q_EMIT Cancelled();
+    }
+}
+
+void TColorPortal::Pick(const QString &ParentWindow)
+{
+    closePending();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+
+    // The portal answers on a request object whose path follows from our
+    // name on the bus and the token: listen there before asking, so that
+    // no answer can come first.
+    const QString token = QStringLiteral("quorvel%1").arg(QRandomGenerator::global()->generate());
+    const QString sender = bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+    QPointer<PortalRequest> request = new PortalRequest(this);
+    receiver = request;
+    request->answered = [this, request](uint code, const QVariantMap &results) {
+        if (!request || request != receiver)
+            return;
+        forget();
+        if (!response(code, results))
+            Q_EMIT Cancelled();
+    };
+    listen(portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token);
+    if (!receiver)
+        return;
+
+    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, screenshotInterface,
                                                        QStringLiteral("PickColor"));
-    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    call << ParentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *w) {
         w->deleteLater();
-        if (!w->isError())
+        if (!request || request != receiver)
+            return; // a later pick took over, or the answer came already
+        const QDBusPendingReply<QDBusObjectPath> reply = *w;
+        if (reply.isError()) {
+            forget();
+            Q_EMIT Cancelled();
             return;
-        request->deleteLater();
-        Q_EMIT Cancelled();
+        }
+        // A portal older than handle_token answers on a path of its own.
+        const QString path = reply.value().path();
+        if (path != pending)
+            listen(path);
     });
 }
 

@@ -4,9 +4,10 @@
 #include "Session.h"
 #include "X11PickGrab.h"
 
+#include <QWindow>
+
 TScreenPicker::TScreenPicker(QObject *Parent)
     : QObject(Parent)
-    , portal(new TColorPortal(this))
 {
     const auto picked = [this](TColor Color) {
         picking = false;
@@ -16,32 +17,47 @@ TScreenPicker::TScreenPicker(QObject *Parent)
         picking = false;
         Q_EMIT Cancelled();
     };
-    if (xcb_connection_t *connection = X11_Connection()) {
+    if (Wayland_Session()) {
+        portal = new TColorPortal(this);
+        connect(portal, &TColorPortal::Answered, this, &TScreenPicker::Answered);
+        connect(portal, &TColorPortal::Picked, this, picked);
+        connect(portal, &TColorPortal::Cancelled, this, cancelled);
+    } else if (xcb_connection_t *connection = X11_Connection()) {
         grab = new TX11PickGrab(connection, this);
         connect(grab, &TX11PickGrab::Moved, this, &TScreenPicker::Hovered);
         connect(grab, &TX11PickGrab::Taken, this, picked);
         connect(grab, &TX11PickGrab::Cancelled, this, cancelled);
     }
-    connect(portal, &TColorPortal::Picked, this, picked);
-    connect(portal, &TColorPortal::Cancelled, this, cancelled);
 }
 
 bool TScreenPicker::Available() const
 {
-    if (grab)
-        return true;
-    return On_Wayland() && TColorPortal::Available();
+    return grab || (portal && portal->Available());
 }
 
-bool TScreenPicker::Start()
+bool TScreenPicker::Known() const
 {
-    if (picking || !Available())
+    return !portal || portal->Known();
+}
+
+bool TScreenPicker::Start(const QWindow *Parent)
+{
+    if (!Available())
         return false;
     if (grab) {
         picking = grab->Start();
         return picking;
     }
+    QString parent;
+    if (Parent && X11_Connection())
+        parent = QStringLiteral("x11:%1").arg(Parent->winId(), 0, 16);
     picking = true;
-    portal->Pick();
+    portal->Pick(parent);
     return true;
+}
+
+void TScreenPicker::Cancel()
+{
+    if (grab && grab->Active())
+        grab->Cancel();
 }

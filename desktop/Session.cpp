@@ -11,9 +11,11 @@ xcb_connection_t *X11_Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-bool On_Wayland()
+bool Wayland_Session()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0
+           || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 bool Display_Reachable()

@@ -6,8 +6,10 @@
 // else (a Wayland compositor, the offscreen platform of the tests).
 xcb_connection_t *X11_Connection();
 
-// Where Qt draws on a Wayland compositor.
-bool On_Wayland();
+// A Wayland session, whichever Qt platform draws the window (XWayland
+// included): WAYLAND_DISPLAY is set, or XDG_SESSION_TYPE says so.  There
+// the X server sees only its own clients' windows.
+bool Wayland_Session();
 
 // Whether a display server answers where the environment points
 // (WAYLAND_DISPLAY, then DISPLAY); asks without Qt, which may have failed.

@@ -28,6 +28,7 @@ public:
     // more than a moment.
     bool Start();
     bool Active() const { return active; }
+    void Cancel() { finish(false); }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 

@@ -92,6 +92,14 @@ bool TColorTransfer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == form) {
         switch (event->type()) {
+        case QEvent::Hide:
+            // The pick was asked from this window: it ends with it.
+            picker->Cancel();
+            return false;
+        case QEvent::WindowStateChange:
+            if (form->isMinimized())
+                picker->Cancel();
+            return false;
         case QEvent::ContextMenu:
             // The Menu key on any control that shows no menu of its own
             // for it (the scroll bars pass it on): the RGB panel's menu.
@@ -210,6 +218,6 @@ void TColorTransfer::pick()
 {
     beforePicking = form->Color_RGB;
     previewed = false;
-    if (!picker->Start())
+    if (!picker->Start(form->windowHandle()))
         QApplication::beep();
 }

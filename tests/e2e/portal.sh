@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Picking in a Wayland session through the real xdg-desktop-portal, on a
+# private session bus, with a desktop backend of the tests' own behind it.
+# The program draws on Xvfb, as under XWayland, with XDG_SESSION_TYPE=wayland:
+# there it must ask the portal, not read the X server.
+# Usage: portal.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND
+set -euo pipefail
+usage="usage: portal.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND"
+program=${1:?$usage}
+backend=${2:?$usage}
+source "$(dirname "$0")/lib.sh"
+frontend=/usr/libexec/xdg-desktop-portal
+[ -x "$frontend" ] || fail "no $frontend (Debian package xdg-desktop-portal)"
+
+start_x
+export XDG_SESSION_TYPE=wayland
+export XDG_RUNTIME_DIR="$workdir/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+backend_name=org.freedesktop.impl.portal.desktop.quorveltest
+mkdir "$workdir/portals"
+cat >"$workdir/portals/quorveltest.portal" <<EOF
+[portal]
+DBusName=$backend_name
+Interfaces=org.freedesktop.impl.portal.Screenshot;org.freedesktop.impl.portal.Access;
+UseIn=quorveltest
+EOF
+mkdir "$workdir/no-portals"
+
+mkfifo "$workdir/bus.address"
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$workdir/bus.address" 2>"$workdir/bus.log" &
+pids+=($!)
+read -r -t 15 DBUS_SESSION_BUS_ADDRESS <"$workdir/bus.address" || fail "no session bus: $(cat "$workdir/bus.log")"
+export DBUS_SESSION_BUS_ADDRESS
+
+has_owner() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+# start_frontend PORTALS-DIR: the portal, with the backends described there.
+start_frontend() {
+    XDG_DESKTOP_PORTAL_DIR=$1 XDG_CURRENT_DESKTOP=quorveltest "$frontend" --replace >>"$workdir/frontend.log" 2>&1 &
+    frontend_pid=$!
+    pids+=("$frontend_pid")
+    wait_for 30 has_owner org.freedesktop.portal.Desktop || fail "the portal did not start: $(tail "$workdir/frontend.log")"
+}
+stop_frontend() {
+    kill "$frontend_pid"
+    wait "$frontend_pid" 2>/dev/null || true
+    wait_for 15 eval '! has_owner org.freedesktop.portal.Desktop' || fail "the portal did not end"
+}
+# steer METHOD ARG: tells the backend what to answer (SetMode) or answers
+# the pick it holds (Release).
+steer() {
+    dbus-send --session --print-reply --dest="$backend_name" /quorvel/test "org.quorvel.Test.$1" "string:$2" \
+        >/dev/null || fail "$case_name: the backend refused $1 $2"
+}
+: >"$workdir/backend.log"
+"$backend" "$backend_name" "$workdir/backend.log" 2>"$workdir/backend.err" &
+pids+=($!)
+wait_for 15 has_owner "$backend_name" || fail "the backend did not start: $(cat "$workdir/backend.err")"
+start_frontend "$workdir/portals"
+
+# The responses the portal sends, as the bus routes them.
+dbus-monitor --session "type='signal',interface='org.freedesktop.portal.Request',member='Response'" \
+    >"$workdir/responses.log" 2>&1 &
+pids+=($!)
+wait_for 15 grep -q NameAcquired "$workdir/responses.log" || fail "no bus monitor"
+responses() {
+    grep -c 'member=Response' "$workdir/responses.log" || true
+}
+picks() {
+    grep -c '^pick ' "$workdir/backend.log" || true
+}
+# last_pick FIELD: 2 the parent window, 3 the request handle.
+last_pick() {
+    awk -v f="$1" '/^pick / { v = $f } END { gsub(/^\[|\]$/, "", v); print v }' "$workdir/backend.log"
+}
+# wait_pick N: the backend has been asked N times in all.
+wait_pick() {
+    wait_for 15 test "$(picks)" -ge "$1" || fail "$case_name: the portal was asked $(picks) times, not $1"
+}
+# wait_response N: the portal has answered N times in all, and the program
+# has handled the answer: two round trips through its window come after.
+wait_response() {
+    wait_for 15 test "$(responses)" -ge "$1" || fail "$case_name: $(responses) answers, not $1"
+    local trip
+    for trip in 1 2; do
+        set_clipboard_stale
+        click 108 296
+        wait_for 15 eval '! clipboard_is stale' || fail "$case_name: Copy did nothing"
+    done
+}
+set_clipboard_stale() {
+    echo -n stale | xclip -selection clipboard
+    wait_for 15 clipboard_is stale
+}
+
+case_name="--pick prints the colour the portal answers, with no parent window"
+steer SetMode '#3a7bd5'
+status=0
+out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
+[ "$status" -eq 0 ] && [ "$out" = "#3A7BD5" ] || fail "$case_name: status $status, '$out' $(cat "$workdir/pick.err")"
+[ "$(last_pick 2)" = "" ] || fail "$case_name: parent '$(last_pick 2)'"
+echo "ok - $case_name"
+
+case_name="--pick cancelled in the portal prints nothing, status 1"
+steer SetMode cancel
+status=0
+out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
+[ "$status" -eq 1 ] && [ -z "$out" ] || fail "$case_name: status $status, '$out'"
+echo "ok - $case_name"
+
+start_program "$program"
+xdotool windowfocus "$window" 2>/dev/null || true
+# pick_from_menu: the RGB panel's menu, then K.
+pick_from_menu() {
+    xdotool mousemove "$((win_x + 400))" "$((win_y + 150))"
+    key shift+F10 k
+}
+
+case_name="a pick from the window names it as the parent and takes the answer"
+steer SetMode hold
+asked=$(picks)
+pick_from_menu
+wait_pick $((asked + 1))
+parent=$(printf 'x11:%x' "$window")
+[ "$(last_pick 2)" = "$parent" ] || fail "$case_name: parent '$(last_pick 2)', expected '$parent'"
+answered=$(responses)
+steer Release '#c86432'
+wait_response $((answered + 1))
+expect_code rgb '"#C86432"'
+expect_code safe '"#CC6633"'
+echo "ok - $case_name"
+
+case_name="what the user sets while the portal picks stays when it is cancelled"
+asked=$(picks)
+pick_from_menu
+wait_pick $((asked + 1))
+click 261 138 # the magenta colour button
+expect_code rgb '"#FF00FF"'
+answered=$(responses)
+steer Release cancel
+wait_response $((answered + 1))
+expect_code rgb '"#FF00FF"'
+echo "ok - $case_name"
+
+case_name="a pick never answered: the menus still open, a second pick closes it and asks again"
+asked=$(picks)
+pick_from_menu
+wait_pick $((asked + 1))
+first=$(last_pick 3)
+key shift+F10 c # the menu opens while the portal still picks
+wait_for 15 clipboard_is '"#FF00FF"' || fail "$case_name: the menu did not copy: '$(clipboard)'"
+pick_from_menu
+wait_pick $((asked + 2))
+wait_for 15 grep -qx "closed $first" "$workdir/backend.log" || fail "$case_name: the first request was not closed"
+[ "$(last_pick 3)" != "$first" ] || fail "$case_name: the same request twice"
+answered=$(responses)
+steer Release '#102030'
+wait_response $((answered + 1))
+expect_code rgb '"#102030"'
+echo "ok - $case_name"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+
+case_name="with no desktop backend behind the portal the item is disabled"
+stop_frontend
+start_frontend "$workdir/no-portals"
+start_program "$program"
+xdotool windowfocus "$window" 2>/dev/null || true
+set_clipboard_stale
+asked=$(picks)
+# K on a disabled item leaves the menu open: C then copies.
+pick_from_menu
+key c
+wait_for 15 clipboard_is '"#000000"' || fail "$case_name: K was taken: the clipboard holds '$(clipboard)'"
+[ "$(picks)" -eq "$asked" ] || fail "$case_name: the backend was asked"
+status=0
+"$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'does not work on this desktop' "$workdir/pick.err" ||
+    fail "$case_name: --pick gave status $status: $(cat "$workdir/pick.err")"
+echo "ok - $case_name"

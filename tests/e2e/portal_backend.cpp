@@ -1,0 +1,197 @@
+// A desktop's portal backend for the tests: behind the real
+// xdg-desktop-portal it offers org.freedesktop.impl.portal.Screenshot
+// (and the Access dialog the frontend asks for alongside), and answers
+// PickColor as the test says, now or later or never.
+//
+//   test_portal_backend BUS-NAME LOG-FILE
+//
+// The test steers it on the same bus, at /quorvel/test, interface
+// org.quorvel.Test:
+//   SetMode(s)  "#RRGGBB" answers every pick with that colour, "cancel"
+//               cancels it, "hold" keeps it waiting
+//   Release(s)  answers the oldest waiting pick: "#RRGGBB" or "cancel"
+// Each event is a line in LOG-FILE: "pick [PARENT] HANDLE", "closed HANDLE",
+// "released HANDLE".
+#include <QColor>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+struct Rgb
+{
+    double red = 0, green = 0, blue = 0;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const Rgb &rgb)
+{
+    argument.beginStructure();
+    argument << rgb.red << rgb.green << rgb.blue;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, Rgb &rgb)
+{
+    argument.beginStructure();
+    argument >> rgb.red >> rgb.green >> rgb.blue;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rgb)
+
+namespace {
+
+const QString screenshotInterface = QStringLiteral("org.freedesktop.impl.portal.Screenshot");
+const QString accessInterface = QStringLiteral("org.freedesktop.impl.portal.Access");
+const QString requestInterface = QStringLiteral("org.freedesktop.impl.portal.Request");
+const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString testInterface = QStringLiteral("org.quorvel.Test");
+
+class Backend : public QDBusVirtualObject
+{
+public:
+    explicit Backend(const QString &logPath)
+        : log(logPath)
+    {
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(logPath));
+    }
+
+    QString introspect(const QString &) const override
+    {
+        return QStringLiteral("<interface name=\"%1\"><method name=\"PickColor\"/>"
+                              "<property name=\"version\" type=\"u\" access=\"read\"/></interface>"
+                              "<interface name=\"%2\"><method name=\"AccessDialog\"/></interface>")
+            .arg(screenshotInterface, accessInterface);
+    }
+
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        if (message.type() != QDBusMessage::MethodCallMessage)
+            return false;
+        const QString interface = message.interface();
+        const QString member = message.member();
+        const QVariantList args = message.arguments();
+        QDBusConnection bus = connection;
+
+        if (interface == propertiesInterface) {
+            const QVariantMap properties{{QStringLiteral("version"), QVariant::fromValue(uint(2))}};
+            if (member == QLatin1String("GetAll")) {
+                bus.send(message.createReply(QVariant::fromValue(
+                    args.value(0).toString() == screenshotInterface ? properties : QVariantMap())));
+            } else if (member == QLatin1String("Get") && args.value(0).toString() == screenshotInterface) {
+                bus.send(message.createReply(QVariant::fromValue(QDBusVariant(uint(2)))));
+            } else {
+                bus.send(message.createErrorReply(QDBusError::UnknownProperty, QStringLiteral("no such property")));
+            }
+            return true;
+        }
+        if (interface == accessInterface && member == QLatin1String("AccessDialog")) {
+            bus.send(message.createReply({uint(0), QVariantMap()}));
+            return true;
+        }
+        if (interface == screenshotInterface && member == QLatin1String("PickColor")) {
+            const QString handle = qvariant_cast<QDBusObjectPath>(args.value(0)).path();
+            write(QStringLiteral("pick [%1] %2").arg(args.value(2).toString(), handle));
+            if (mode == QLatin1String("hold"))
+                held.push_back({message, handle});
+            else
+                answer(bus, message, mode);
+            return true;
+        }
+        if (interface == requestInterface && member == QLatin1String("Close")) {
+            const QString handle = message.path();
+            for (auto it = held.begin(); it != held.end(); ++it) {
+                if (it->handle == handle) {
+                    held.erase(it);
+                    break;
+                }
+            }
+            write(QStringLiteral("closed %1").arg(handle));
+            bus.send(message.createReply());
+            return true;
+        }
+        if (interface == testInterface && member == QLatin1String("SetMode")) {
+            mode = args.value(0).toString();
+            bus.send(message.createReply());
+            return true;
+        }
+        if (interface == testInterface && member == QLatin1String("Release")) {
+            if (held.empty()) {
+                bus.send(message.createErrorReply(QDBusError::Failed, QStringLiteral("no pick waits")));
+                return true;
+            }
+            const Held pick = held.front();
+            held.pop_front();
+            answer(bus, pick.call, args.value(0).toString());
+            write(QStringLiteral("released %1").arg(pick.handle));
+            bus.send(message.createReply());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    struct Held
+    {
+        QDBusMessage call;
+        QString handle;
+    };
+
+    void answer(QDBusConnection &bus, const QDBusMessage &call, const QString &how)
+    {
+        const QColor color(how);
+        if (!color.isValid()) {
+            bus.send(call.createReply({uint(1), QVariantMap()}));
+            return;
+        }
+        const Rgb rgb{color.redF(), color.greenF(), color.blueF()};
+        bus.send(call.createReply({uint(0), QVariantMap{{QStringLiteral("color"), QVariant::fromValue(rgb)}}}));
+    }
+
+    void write(const QString &line)
+    {
+        log.write((line + QLatin1Char('\n')).toUtf8());
+    }
+
+    QFile log;
+    QString mode = QStringLiteral("hold");
+    std::deque<Held> held;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: test_portal_backend BUS-NAME LOG-FILE\n");
+        return 2;
+    }
+    qDBusRegisterMetaType<Rgb>();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    Backend backend(QString::fromLocal8Bit(argv[2]));
+    if (!bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &backend,
+                                   QDBusConnection::SubPath)
+        || !bus.registerVirtualObject(QStringLiteral("/quorvel/test"), &backend)
+        || !bus.registerService(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot serve on the bus: %s\n", qPrintable(bus.lastError().message()));
+        return 1;
+    }
+    return app.exec();
+}
