@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 # What building and running need; the tests need more.
 run_packages=(
     cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools        # build
-    libxcb1-dev qt6-qpa-plugins                                     # build and run
+    libxcb1-dev libxcb-randr0-dev qt6-qpa-plugins                   # build and run
     fonts-liberation2 fonts-dejavu-core                             # font substitutes
 )
 test_packages=(

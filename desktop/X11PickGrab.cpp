@@ -59,6 +59,7 @@ TX11PickGrab::TX11PickGrab(xcb_connection_t *Connection, QObject *Parent)
     : QObject(Parent)
     , connection(Connection)
     , root(xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root)
+    , loupe(Connection)
 {
     idle.setSingleShot(true);
     idle.setInterval(idleLimitMs);
@@ -150,6 +151,7 @@ void TX11PickGrab::stop()
     active = false;
     idle.stop();
     QCoreApplication::instance()->removeNativeEventFilter(this);
+    loupe.Hide();
     xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
     xcb_flush(connection);
@@ -165,37 +167,75 @@ void TX11PickGrab::finish(bool take)
         Q_EMIT Cancelled();
 }
 
-std::optional<TColor> TX11PickGrab::underPointer() const
+std::optional<TX11PickGrab::TPointer> TX11PickGrab::pointer() const
 {
-    const TXcbPtr<xcb_query_pointer_reply_t> pointer(
+    const TXcbPtr<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr));
-    if (!pointer)
+    if (!reply)
         return std::nullopt;
     // The pointer may be on another screen of the server, with its own root.
-    const xcb_screen_t *screen = nullptr;
     for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem; xcb_screen_next(&it)) {
-        if (it.data->root == pointer->root)
-            screen = it.data;
+        if (it.data->root == reply->root)
+            return TPointer{it.data, QPoint(reply->root_x, reply->root_y)};
     }
-    const xcb_visualtype_t *visual = screen ? visualOf(screen) : nullptr;
-    if (!visual)
-        return std::nullopt;
+    return std::nullopt;
+}
+
+std::vector<std::optional<TColor>> TX11PickGrab::readSquare(const TPointer &at, int reach) const
+{
+    const int span = 2 * reach + 1;
+    std::vector<std::optional<TColor>> cells(std::size_t(span * span));
+    const xcb_screen_t *screen = at.screen;
+    const xcb_visualtype_t *visual = visualOf(screen);
+    // Only what lies on the screen can be read.
+    const QRect square(at.hotspot - QPoint(reach, reach), QSize(span, span));
+    const QRect read = square & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    if (!visual || read.isEmpty())
+        return cells;
     const TXcbPtr<xcb_get_image_reply_t> image(xcb_get_image_reply(
         connection,
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pointer->root, pointer->root_x, pointer->root_y, 1, 1,
-                      ~0u),
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(read.x()), int16_t(read.y()),
+                      uint16_t(read.width()), uint16_t(read.height()), ~0u),
         nullptr));
-    if (!image || xcb_get_image_data_length(image.get()) < 3)
-        return std::nullopt;
+    if (!image)
+        return cells;
+
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    int bitsPerPixel = 0, pad = 32;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats)) {
+        if (formats.data->depth == image->depth) {
+            bitsPerPixel = formats.data->bits_per_pixel;
+            pad = formats.data->scanline_pad;
+        }
+    }
+    if (bitsPerPixel < 8 || bitsPerPixel % 8 != 0)
+        return cells;
+    const int bytes = bitsPerPixel / 8;
+    const int stride = (read.width() * bitsPerPixel + pad - 1) / pad * pad / 8;
     const uint8_t *data = xcb_get_image_data(image.get());
     const int length = xcb_get_image_data_length(image.get());
-    const bool lsbFirst = xcb_get_setup(connection)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-    const int bytes = std::min(length, 4);
-    uint32_t pixel = 0;
-    for (int i = 0; i < bytes; ++i)
-        pixel = (pixel << 8) | data[lsbFirst ? bytes - 1 - i : i];
-    return Pack_Color(channel(pixel, visual->red_mask), channel(pixel, visual->green_mask),
-                      channel(pixel, visual->blue_mask));
+    const bool lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    for (int y = 0; y < read.height(); ++y) {
+        for (int x = 0; x < read.width(); ++x) {
+            const int offset = y * stride + x * bytes;
+            if (offset + bytes > length)
+                return cells;
+            uint32_t pixel = 0;
+            for (int i = 0; i < std::min(bytes, 4); ++i)
+                pixel = (pixel << 8) | data[offset + (lsbFirst ? bytes - 1 - i : i)];
+            const QPoint cell = read.topLeft() + QPoint(x, y) - square.topLeft();
+            cells[std::size_t(cell.y() * span + cell.x())] =
+                Pack_Color(channel(pixel, visual->red_mask), channel(pixel, visual->green_mask),
+                           channel(pixel, visual->blue_mask));
+        }
+    }
+    return cells;
+}
+
+std::optional<TColor> TX11PickGrab::underPointer() const
+{
+    const std::optional<TPointer> at = pointer();
+    return at ? readSquare(*at, 0).front() : std::nullopt;
 }
 
 xcb_keysym_t TX11PickGrab::keysym(xcb_keycode_t code) const
@@ -213,7 +253,18 @@ void TX11PickGrab::moveBy(int dx, int dy)
 
 void TX11PickGrab::reportMove()
 {
-    if (const std::optional<TColor> under = underPointer())
+    const std::optional<TPointer> at = pointer();
+    if (!at)
+        return;
+    const int reach = loupe.Span() / 2;
+    std::vector<std::optional<TColor>> cells = readSquare(*at, reach);
+    // Where the loupe lay until now, what was read is the loupe: once it
+    // has moved off, read again.
+    if (loupe.Show(at->screen, at->hotspot, cells)) {
+        cells = readSquare(*at, reach);
+        loupe.Show(at->screen, at->hotspot, cells);
+    }
+    if (const std::optional<TColor> under = cells[std::size_t(reach * (2 * reach + 1) + reach)])
         Q_EMIT Moved(*under);
 }
 
@@ -234,8 +285,13 @@ bool TX11PickGrab::nativeEventFilter(const QByteArray &eventType, void *message,
             finish(true);
         else if (press->detail == XCB_BUTTON_INDEX_3)
             finish(false);
+        else if ((press->detail == XCB_BUTTON_INDEX_4 && loupe.Zoom(1))
+                 || (press->detail == XCB_BUTTON_INDEX_5 && loupe.Zoom(-1)))
+            reportMove();
         return true;
     }
+    case XCB_EXPOSE:
+        return loupe.Exposed(static_cast<const xcb_expose_event_t *>(message)->window);
     case XCB_BUTTON_RELEASE:
     case XCB_KEY_RELEASE:
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "X11Loupe.h"
+
 #include "../colour/ColorArithmetic.h"
 
 #include <QAbstractNativeEventFilter>
@@ -15,7 +17,8 @@
 // and the pixel under the pointer's hot spot is read in device pixels off
 // the screen the pointer is on.  A click or Enter or Space takes it; Escape
 // or the right button cancels; the arrow keys move the pointer by one
-// pixel, by ten with Shift.  A minute without input cancels.
+// pixel, by ten with Shift; the wheel zooms the loupe beside the pointer.
+// A minute without input cancels.
 class TX11PickGrab : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -43,6 +46,15 @@ private:
     void finish(bool take);
     void moveBy(int dx, int dy);
     void reportMove();
+    struct TPointer
+    {
+        const xcb_screen_t *screen;
+        QPoint hotspot;
+    };
+    std::optional<TPointer> pointer() const;
+    // The pixels of the square Reach around the pointer, row by row; those
+    // off the screen empty.
+    std::vector<std::optional<TColor>> readSquare(const TPointer &at, int reach) const;
     std::optional<TColor> underPointer() const;
     xcb_keysym_t keysym(xcb_keycode_t code) const;
     xcb_cursor_t crossHair();
@@ -55,4 +67,5 @@ private:
     xcb_keycode_t minKeycode = 0;
     int keysymsPerKeycode = 0;
     std::vector<xcb_keysym_t> keymap;
+    TX11Loupe loupe;
 };

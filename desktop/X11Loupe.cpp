@@ -1,0 +1,265 @@
+#include "X11Loupe.h"
+
+#include "Xcb.h"
+
+#include "../colour/ColorText.h"
+#include "../colour/QtColor.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <xcb/randr.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Pixels across, from closest to widest; each zoom shows about the same
+// width of loupe, in cells of 9 logical pixels or more.
+constexpr std::array<int, 4> spans = {9, 11, 13, 15};
+constexpr int startZoom = 1;
+constexpr int loupeWidth = 135; // logical pixels
+constexpr int stripHeight = 20;
+constexpr int textHeight = 13;
+constexpr int cursorGap = 12;
+
+int device(qreal logical, qreal ratio)
+{
+    return std::max(1, int(std::lround(logical * ratio)));
+}
+
+qreal ratio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+} // namespace
+
+QRect Place_Loupe(QPoint Hotspot, int Reach, QSize Size, const QRect &Monitor, int Gap)
+{
+    const QRect clear(Hotspot - QPoint(Reach, Reach), Hotspot + QPoint(Reach, Reach));
+    const int away = Reach + Gap;
+    const std::array<QPoint, 4> corners = {
+        Hotspot + QPoint(away + 1, away + 1),
+        Hotspot + QPoint(-away - Size.width(), away + 1),
+        Hotspot + QPoint(away + 1, -away - Size.height()),
+        Hotspot + QPoint(-away - Size.width(), -away - Size.height()),
+    };
+    auto onMonitor = [&](QPoint corner) {
+        QRect r(corner, Size);
+        if (r.right() > Monitor.right())
+            r.moveRight(Monitor.right());
+        if (r.left() < Monitor.left())
+            r.moveLeft(Monitor.left());
+        if (r.bottom() > Monitor.bottom())
+            r.moveBottom(Monitor.bottom());
+        if (r.top() < Monitor.top())
+            r.moveTop(Monitor.top());
+        return r;
+    };
+    for (const QPoint &corner : corners) {
+        const QRect r = onMonitor(corner);
+        if (!r.intersects(clear))
+            return r;
+    }
+    return onMonitor(corners[0]); // a monitor hardly larger than the loupe
+}
+
+QImage Draw_Loupe(const std::vector<std::optional<TColor>> &Cells, int Span, int Cell, qreal Ratio)
+{
+    const int grid = Span * Cell;
+    const int strip = device(stripHeight, Ratio);
+    QImage image(grid + 2, grid + strip + 2, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    for (int row = 0; row < Span; ++row) {
+        for (int column = 0; column < Span; ++column) {
+            const QRect cell(1 + column * Cell, 1 + row * Cell, Cell, Cell);
+            const std::optional<TColor> color = Cells.at(std::size_t(row * Span + column));
+            if (color)
+                painter.fillRect(cell, To_QColor(*color));
+            else
+                painter.fillRect(cell, QBrush(Qt::darkGray, Qt::BDiagPattern));
+        }
+    }
+    // Framed twice, black and white, to show on any colour.
+    const int line = device(1, Ratio);
+    const int centre = Span / 2;
+    const QRect middle(1 + centre * Cell, 1 + centre * Cell, Cell, Cell);
+    painter.fillRect(middle.adjusted(-line, -line, line, line), Qt::white);
+    painter.fillRect(middle, Qt::black);
+    const std::optional<TColor> under = Cells.at(std::size_t(centre * Span + centre));
+    const QRect inner = middle.adjusted(line, line, -line, -line);
+    if (under)
+        painter.fillRect(inner, To_QColor(*under));
+    else
+        painter.fillRect(inner, QBrush(Qt::darkGray, Qt::BDiagPattern));
+
+    if (under) {
+        const TChannels c = Unpack_Color(*under);
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(device(textHeight, Ratio));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(1, grid + 1, grid, strip), Qt::AlignCenter, Color_Hex_Text(c.Red, c.Green, c.Blue));
+    }
+    return image;
+}
+
+TX11Loupe::TX11Loupe(xcb_connection_t *Connection)
+    : connection(Connection)
+    , zoom(startZoom)
+{
+}
+
+TX11Loupe::~TX11Loupe()
+{
+    Hide();
+}
+
+int TX11Loupe::Span() const
+{
+    return spans[std::size_t(zoom)];
+}
+
+bool TX11Loupe::Zoom(int Notches)
+{
+    const int next = std::clamp(zoom - Notches, 0, int(spans.size()) - 1);
+    if (next == zoom)
+        return false;
+    zoom = next;
+    return true;
+}
+
+void TX11Loupe::create(const xcb_screen_t *screen)
+{
+    Hide();
+    root = screen->root;
+    depth = screen->root_depth;
+
+    // The picture is sent as it lies in a QImage: 32 bits a pixel, red,
+    // green and blue in the low three bytes, least significant first.
+    usable = false;
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats)) {
+        if (formats.data->depth == depth)
+            usable = formats.data->bits_per_pixel == 32 && formats.data->scanline_pad == 32;
+    }
+    usable = usable && depth == 24 && setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    if (!usable)
+        return;
+
+    window = xcb_generate_id(connection);
+    const uint32_t values[] = {screen->black_pixel, 1, XCB_EVENT_MASK_EXPOSURE};
+    xcb_create_window(connection, depth, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
+                      values);
+    // Named, for xprop and xdotool, though no window manager sees it.
+    static const char name[] = "Quorvel loupe";
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        sizeof name - 1, name);
+    static const char className[] = "quorvel-loupe\0Quorvel";
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        sizeof className, className);
+    gc = xcb_generate_id(connection);
+    xcb_create_gc(connection, gc, window, 0, nullptr);
+
+    monitors.clear();
+    const TXcbPtr<xcb_randr_get_monitors_reply_t> reply(
+        xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, root, 1), nullptr));
+    if (reply) {
+        for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
+             xcb_randr_monitor_info_next(&it))
+            monitors.emplace_back(it.data->x, it.data->y, it.data->width, it.data->height);
+    }
+    if (monitors.empty())
+        monitors.emplace_back(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+}
+
+QRect TX11Loupe::monitorAt(QPoint hotspot) const
+{
+    for (const QRect &monitor : monitors) {
+        if (monitor.contains(hotspot))
+            return monitor;
+    }
+    return monitors.front();
+}
+
+bool TX11Loupe::Show(const xcb_screen_t *Screen, QPoint Hotspot, const std::vector<std::optional<TColor>> &Cells)
+{
+    if (Screen->root != root || window == XCB_NONE) {
+        if (Screen->root == root && !usable)
+            return false;
+        create(Screen);
+        if (!usable)
+            return false;
+    }
+    const qreal r = ratio();
+    const int span = Span();
+    QImage next = Draw_Loupe(Cells, span, device(qreal(loupeWidth) / span, r), r);
+    // The server moves the loupe with its picture: draw only what changed.
+    const bool redraw = next != picture;
+    picture = std::move(next);
+    const int reach = span / 2;
+    const QRect read(Hotspot - QPoint(reach, reach), Hotspot + QPoint(reach, reach));
+    const bool covered = placed.isValid() && placed.intersects(read);
+    const QRect place = Place_Loupe(Hotspot, reach, picture.size(), monitorAt(Hotspot), device(cursorGap, r));
+
+    if (place != placed) {
+        const uint32_t where[] = {uint32_t(place.x()), uint32_t(place.y()), uint32_t(place.width()),
+                                  uint32_t(place.height()), XCB_STACK_MODE_ABOVE};
+        xcb_configure_window(connection, window,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                                 | XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
+                             where);
+    }
+    if (!placed.isValid())
+        xcb_map_window(connection, window); // painted when exposed
+    else if (redraw)
+        paint();
+    placed = place;
+    xcb_flush(connection);
+    return covered;
+}
+
+void TX11Loupe::paint()
+{
+    if (window == XCB_NONE || picture.isNull())
+        return;
+    // In bands that each fit in one request.
+    const int rowBytes = int(picture.bytesPerLine());
+    const uint32_t limit = xcb_get_maximum_request_length(connection) * 4;
+    const int rowsPerRequest = std::max(1, int((limit - 64) / uint32_t(rowBytes)));
+    for (int y = 0; y < picture.height(); y += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, picture.height() - y);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, uint16_t(picture.width()), uint16_t(rows), 0,
+                      int16_t(y), 0, depth, uint32_t(rows * rowBytes), picture.constScanLine(y));
+    }
+}
+
+void TX11Loupe::Hide()
+{
+    if (window != XCB_NONE) {
+        xcb_free_gc(connection, gc);
+        xcb_destroy_window(connection, window);
+        xcb_flush(connection);
+    }
+    window = XCB_NONE;
+    gc = XCB_NONE;
+    root = XCB_NONE;
+    placed = QRect();
+    picture = QImage();
+    usable = true;
+}
+
+bool TX11Loupe::Exposed(xcb_window_t Window)
+{
+    if (Window == XCB_NONE || Window != window)
+        return false;
+    paint();
+    xcb_flush(connection);
+    return true;
+}
