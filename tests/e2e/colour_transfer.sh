@@ -53,7 +53,7 @@ for row in "${cases[@]}"; do
     expect_panels "$code_rgb" "$code_safe" "$panel"
     # The Copy clicks of expect_panels came after the paste: any bell it rang
     # has reached the counter once they have.
-    wait_for 15 test "$(bells)" -ge $((before + rung)) || fail "$case_name: $(($(bells) - before)) bells"
+    wait_for 15 eval '[ "$(bells)" -ge $((before + rung)) ]' || fail "$case_name: $(($(bells) - before)) bells"
     [ "$(bells)" -eq $((before + rung)) ] || fail "$case_name: $(($(bells) - before)) bells, expected $rung"
     echo "ok - $case_name"
 done

@@ -136,7 +136,7 @@ echo "ok - $case_name"
 case_name="a second showing opens where the window was left"
 open_about
 xdotool windowmove "$about" 100 50
-wait_for 15 test "$(window_geometry "$about")" = "100 50 482 288" || fail "$case_name: move did not take"
+wait_for 15 eval '[ "$(window_geometry "$about")" = "100 50 482 288" ]' || fail "$case_name: move did not take"
 key Return
 wait_for 15 about_gone || fail "$case_name: Enter did not close it"
 open_about

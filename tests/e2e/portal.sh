@@ -77,12 +77,14 @@ last_pick() {
 }
 # wait_pick N: the backend has been asked N times in all.
 wait_pick() {
-    wait_for 15 test "$(picks)" -ge "$1" || fail "$case_name: the portal was asked $(picks) times, not $1"
+    local want=$1
+    wait_for 15 eval '[ "$(picks)" -ge "$want" ]' || fail "$case_name: the portal was asked $(picks) times, not $1"
 }
 # wait_response N: the portal has answered N times in all, and the program
 # has handled the answer: two round trips through its window come after.
 wait_response() {
-    wait_for 15 test "$(responses)" -ge "$1" || fail "$case_name: $(responses) answers, not $1"
+    local want=$1
+    wait_for 15 eval '[ "$(responses)" -ge "$want" ]' || fail "$case_name: $(responses) answers, not $1"
     local trip
     for trip in 1 2; do
         set_clipboard_stale

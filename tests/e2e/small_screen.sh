@@ -15,7 +15,7 @@ echo "ok - $case_name"
 case_name="the About window is centred only where it fits"
 open_about
 # 482 x 288 on 400 x 300: too wide to centre, high enough.
-wait_for 15 test "$(window_geometry "$about")" = "0 6 482 288" || fail "$case_name: at $(window_geometry "$about")"
+wait_for 15 eval '[ "$(window_geometry "$about")" = "0 6 482 288" ]' || fail "$case_name: at $(window_geometry "$about")"
 key Return
 wait_for 15 about_gone || fail "$case_name: Enter did not close it"
 echo "ok - $case_name"

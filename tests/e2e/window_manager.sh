@@ -44,7 +44,7 @@ round_trip() {
 case_name="a window moved before its frame is known stays where it was put"
 start_program "$program"
 xdotool windowmove "$window" 40 30
-wait_for 15 test "$(window_geometry "$window" | cut -d' ' -f1-2)" = "40 30" || fail "$case_name: not moved"
+wait_for 15 eval '[ "$(window_geometry "$window" | cut -d" " -f1-2)" = "40 30" ]' || fail "$case_name: not moved"
 xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 4,4,20,4
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 round_trip End FF0000
@@ -93,7 +93,7 @@ for scale in 1 1.5 2; do
         case_name="a window moved by the user stays where it was put"
         centred_at=$(outer_geometry "$window")
         xdotool windowmove "$window" 40 30
-        wait_for 15 test "$(outer_geometry "$window")" != "$centred_at" || fail "$case_name: still at $centred_at"
+        wait_for 15 eval '[ "$(outer_geometry "$window")" != "$centred_at" ]' || fail "$case_name: still at $centred_at"
         moved=$(outer_geometry "$window")
         xdotool windowactivate --sync "$window" 2>/dev/null || true
         round_trip End FF0000
