@@ -19,7 +19,9 @@ fail() {
     exit 1
 }
 
-# wait_for SECONDS COMMAND...: polls until COMMAND succeeds.
+# wait_for SECONDS COMMAND...: polls until COMMAND succeeds.  The words are
+# expanded once, by the caller: a state read with $(...) goes in a function
+# or in single quotes after eval.
 wait_for() {
     local deadline
     deadline=$(( $(date +%s%N) / 1000000 + $(awk -v s="$1" 'BEGIN { print int(s * 1000) }') ))
@@ -30,7 +32,8 @@ wait_for() {
     done
 }
 
-# start_x: a private Xvfb of the size SCREEN_SIZE asks for, on a display
+# start_x: a private Xvfb of the size SCREEN_SIZE asks for (and a second
+# screen of the size SECOND_SCREEN asks for, if set), on a display
 # number it chose itself (-displayfd), used only once it answers as the
 # server this script started: another server may hold a number without a
 # lock file.  It never resets: by default an X server resets when its last
@@ -41,7 +44,9 @@ start_x() {
     for try in 1 2 3; do
         local fifo="$workdir/display.$try"
         mkfifo "$fifo"
-        Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$fifo" 2>"$workdir/xvfb.$try.log" &
+        # shellcheck disable=SC2086
+        Xvfb -displayfd 3 -screen 0 "$size" ${SECOND_SCREEN:+-screen 1 $SECOND_SCREEN} -nolisten tcp -noreset \
+            3>"$fifo" 2>"$workdir/xvfb.$try.log" &
         server=$!
         pids+=("$server")
         number=

@@ -5,6 +5,8 @@
 //                   standard input closes
 //   x11_probe owned SELECTION   exit 0 while some client owns SELECTION
 //   x11_probe bells  print "ready", then "bell" for every bell any client rings
+//   x11_probe hang SELECTION   own SELECTION, print "owning", then "request"
+//                   for every request for it, never answered
 #include "desktop/Xcb.h"
 
 // The C header names a field "explicit", a keyword of C++.
@@ -39,6 +41,23 @@ int main(int argc, char *argv[])
             const auto *bell = reinterpret_cast<const xcb_xkb_bell_notify_event_t *>(raw);
             if ((raw->response_type & 0x7f) == firstEvent && bell->xkbType == XCB_XKB_BELL_NOTIFY) {
                 std::printf("bell\n");
+                std::fflush(stdout);
+            }
+        }
+        return 0;
+    }
+    if (argc > 2 && std::strcmp(argv[1], "hang") == 0) {
+        const xcb_window_t window = Create_Hidden_Window(connection);
+        const xcb_atom_t selection = Intern_Atom(connection, argv[2]);
+        xcb_set_selection_owner(connection, window, selection, Server_Time(connection, window));
+        if (Selection_Owner(connection, selection) != window)
+            return 1;
+        std::printf("owning\n");
+        std::fflush(stdout);
+        while (xcb_generic_event_t *raw = xcb_wait_for_event(connection)) {
+            const TXcbPtr<xcb_generic_event_t> event(raw);
+            if ((raw->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
+                std::printf("request\n");
                 std::fflush(stdout);
             }
         }
