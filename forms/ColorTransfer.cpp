@@ -55,15 +55,21 @@ TColorTransfer::TColorTransfer(TForm_Main *Form)
         panel->installEventFilter(this);
 
     connect(picker, &TScreenPicker::Hovered, this, [this](TColor Color) {
+        if (!previewed)
+            beforePicking = form->Color_RGB;
         previewed = true;
         form->Set_Color(Color);
     });
-    connect(picker, &TScreenPicker::Picked, form, &TForm_Main::Set_Color);
+    connect(picker, &TScreenPicker::Picked, this, [this](TColor Color) {
+        previewed = false;
+        form->Set_Color(Color);
+    });
     // Only a preview is undone: where nothing was previewed (the portal),
     // what the user set meanwhile stays.
     connect(picker, &TScreenPicker::Cancelled, this, [this] {
         if (previewed)
             form->Set_Color(beforePicking);
+        previewed = false;
     });
 }
 
@@ -216,8 +222,6 @@ void TColorTransfer::showMenu(TImage *panel, const QPoint &globalPos)
 
 void TColorTransfer::pick()
 {
-    beforePicking = form->Color_RGB;
-    previewed = false;
     if (!picker->Start(form->windowHandle()))
         QApplication::beep();
 }

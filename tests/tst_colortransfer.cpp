@@ -1,3 +1,4 @@
+#include "desktop/ScreenPicker.h"
 #include "forms/ColorTransfer.h"
 #include "forms/Quorvel_ColorUnit.h"
 
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void panelMenus();
     void pasteItemAlwaysThere();
     void menuKeyOpensThePanelMenu();
+    void pickOutcomes_data();
+    void pickOutcomes();
 
 private:
     std::unique_ptr<TForm_Main> form;
@@ -217,6 +220,49 @@ void TestColorTransfer::menuKeyOpensThePanelMenu()
     QTRY_VERIFY((menu = form->findChild<QMenu *>(QStringLiteral("PanelMenu"))) && menu->isVisible());
     QCOMPARE(menu->actions().at(4)->text(), QStringLiteral("&Paste colour"));
     menu->close();
+}
+
+void TestColorTransfer::pickOutcomes_data()
+{
+    // What the picker reports, one step a character: h hovered (the X11
+    // preview, a new colour each time), u the user sets a colour meanwhile
+    // (the portal leaves the window free), p picked, c cancelled.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("previewed, taken") << "hhp" << "\"#0000FF\"";
+    QTest::newRow("previewed, cancelled: back to the colour before") << "hhc" << "\"#102030\"";
+    QTest::newRow("portal, cancelled: the user's colour stays") << "uc" << "\"#C86432\"";
+    QTest::newRow("portal, taken") << "up" << "\"#0000FF\"";
+    QTest::newRow("a cancel after a taken pick undoes nothing") << "hpuc" << "\"#C86432\"";
+    QTest::newRow("a second pick undoes to where it began") << "hphc" << "\"#0000FF\"";
+}
+
+void TestColorTransfer::pickOutcomes()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, code);
+    auto *picker = form->findChild<TScreenPicker *>();
+    QVERIFY(picker);
+    form->Set_Color(Pack_Color(0x10, 0x20, 0x30));
+    int hovered = 0;
+    for (const QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 'h':
+            Q_EMIT picker->Hovered(Pack_Color(++hovered, 0, 0));
+            break;
+        case 'u':
+            form->Set_Color(Pack_Color(0xC8, 0x64, 0x32));
+            break;
+        case 'p':
+            Q_EMIT picker->Picked(Pack_Color(0, 0, 0xFF));
+            break;
+        case 'c':
+            Q_EMIT picker->Cancelled();
+            break;
+        }
+    }
+    QCOMPARE(form->Code_RGB, code);
 }
 
 QTEST_MAIN(TestColorTransfer)
