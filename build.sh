@@ -14,7 +14,7 @@ run_packages=(
     fonts-liberation2 fonts-dejavu-core                             # font substitutes
 )
 test_packages=(
-    xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox wmctrl  # tests on a real X server
+    xvfb xauth xdotool xclip x11-utils x11-xserver-utils x11-xkb-utils imagemagick openbox wmctrl  # tests on a real X server
     libxcb-xkb-dev                                                  # the tests' bell counter
     weston qt6-wayland                                              # test on a Wayland compositor
     desktop-file-utils appstream dpkg-dev lintian man-db            # packaging checks

@@ -137,6 +137,14 @@ bool TX11PickGrab::Start()
         keymap.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
     }
 
+    // The server tells the grab window when its keyboard grab ends; when
+    // that is not our doing (a key that breaks grabs, say) the pick is over.
+    const TXcbPtr<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr));
+    rootEvents = attributes ? attributes->your_event_mask : 0;
+    const uint32_t watch = rootEvents | XCB_EVENT_MASK_FOCUS_CHANGE;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &watch);
+
     active = true;
     QCoreApplication::instance()->installNativeEventFilter(this);
     idle.start();
@@ -152,6 +160,7 @@ void TX11PickGrab::stop()
     idle.stop();
     QCoreApplication::instance()->removeNativeEventFilter(this);
     loupe.Hide();
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &rootEvents);
     xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
     xcb_flush(connection);
@@ -288,6 +297,15 @@ bool TX11PickGrab::nativeEventFilter(const QByteArray &eventType, void *message,
         else if ((press->detail == XCB_BUTTON_INDEX_4 && loupe.Zoom(1))
                  || (press->detail == XCB_BUTTON_INDEX_5 && loupe.Zoom(-1)))
             reportMove();
+        return true;
+    }
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT: {
+        const auto *focus = static_cast<const xcb_focus_in_event_t *>(message);
+        if (focus->event != root)
+            return false;
+        if (focus->mode == XCB_NOTIFY_MODE_UNGRAB)
+            finish(false);
         return true;
     }
     case XCB_EXPOSE:

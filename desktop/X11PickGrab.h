@@ -18,7 +18,7 @@
 // the screen the pointer is on.  A click or Enter or Space takes it; Escape
 // or the right button cancels; the arrow keys move the pointer by one
 // pixel, by ten with Shift; the wheel zooms the loupe beside the pointer.
-// A minute without input cancels.
+// A minute without input cancels, and so does a grab the server breaks.
 class TX11PickGrab : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -64,6 +64,7 @@ private:
     QTimer idle;
     bool active = false;
     xcb_cursor_t cursor = XCB_NONE;
+    uint32_t rootEvents = 0;
     xcb_keycode_t minKeycode = 0;
     int keysymsPerKeycode = 0;
     std::vector<xcb_keysym_t> keymap;

@@ -198,6 +198,17 @@ end_pick
 xdotool mousemove --screen 0 500 500
 echo "ok - $case_name"
 
+case_name="a grab the server breaks ends the pick"
+# Ctrl+Alt+keypad / is the key that breaks grabs, once this option is on.
+setxkbmap -option grab:break_actions
+start_pick
+xdotool key ctrl+alt+KP_Divide
+end_pick
+[ "$pick_status" -eq 1 ] && [ ! -s "$workdir/pick" ] || fail "$case_name: status $pick_status, '$(cat "$workdir/pick")'"
+! "$x11" held || fail "$case_name: a grab stays"
+setxkbmap -option ''
+echo "ok - $case_name"
+
 # In the window ----------------------------------------------------------------
 
 # The bells the X server rings, one line each.
