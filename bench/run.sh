@@ -4,10 +4,13 @@
 #   start-up to the first mapped window (median of RUNS, on a private Xvfb),
 #   resident memory once shown,
 #   one step: a channel change, then Qt repaints what it dirtied,
-#   one channel change with a forced repaint of the whole window (an exposure);
+#   one channel change with a forced repaint of the whole window (an exposure),
+#     each of these two in microseconds (offscreen) and in instructions
+#     (callgrind, repeatable);
 #   refusing five megabytes of pasted text;
-# each of the last two in microseconds (offscreen) and in instructions
-# (callgrind, repeatable).  Each ratio is printed against its target.
+#   one pointer move of a pick from the screen: the square read, the loupe
+#     drawn and moved, until the X server has done it (Quorvel alone).
+# Each ratio is printed against its target.
 # Usage: bench/run.sh BUILD-DIR   (./build.sh bench builds and runs it)
 set -euo pipefail
 build=$(cd "${1:?usage: run.sh BUILD-DIR}" && pwd)
@@ -59,3 +62,7 @@ check "start-up: quorvel / bare" "$(ratio "${start_ms[quorvel]}" "${start_ms[bar
 check "memory: quorvel - bare (kB)" "$((rss_kb[quorvel] - rss_kb[bare]))" 3072
 echo
 printf '%-40s %8s ns\n' "refusing a 5 MB paste (median)" "$("$build/bench/bench_parse" 101)"
+for scale in 1 2; do
+    printf '%-40s %8s us\n' "one pick move, scale $scale (median)" \
+        "$(QT_SCALE_FACTOR=$scale "$build/bench/bench_pick" 500 2>/dev/null)"
+done
