@@ -142,13 +142,11 @@ void TX11Loupe::create(const xcb_screen_t *screen)
 
     // The picture is sent as it lies in a QImage: 32 bits a pixel, red,
     // green and blue in the low three bytes, least significant first.
-    usable = false;
-    const xcb_setup_t *setup = xcb_get_setup(connection);
-    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats)) {
-        if (formats.data->depth == depth)
-            usable = formats.data->bits_per_pixel == 32 && formats.data->scanline_pad == 32;
-    }
-    usable = usable && depth == 24 && setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    const xcb_format_t *format = Pixmap_Format(connection, depth);
+    const xcb_visualtype_t *visual = Root_Visual(screen);
+    usable = depth == 24 && format && format->bits_per_pixel == 32 && format->scanline_pad == 32
+             && xcb_get_setup(connection)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST && visual
+             && visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 && visual->blue_mask == 0xff;
     if (!usable)
         return;
 

@@ -30,17 +30,6 @@ constexpr xcb_keysym_t keyKeypadDown = 0xff99;
 // The cross-hair of the standard cursor font.
 constexpr uint16_t crossHairGlyph = 34;
 
-const xcb_visualtype_t *visualOf(const xcb_screen_t *screen)
-{
-    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths)) {
-        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
-            if (visuals.data->visual_id == screen->root_visual)
-                return visuals.data;
-        }
-    }
-    return nullptr;
-}
-
 int channel(uint32_t pixel, uint32_t mask)
 {
     if (mask == 0)
@@ -195,7 +184,7 @@ std::vector<std::optional<TColor>> TX11PickGrab::readSquare(const TPointer &at, 
     const int span = 2 * reach + 1;
     std::vector<std::optional<TColor>> cells(std::size_t(span * span));
     const xcb_screen_t *screen = at.screen;
-    const xcb_visualtype_t *visual = visualOf(screen);
+    const xcb_visualtype_t *visual = Root_Visual(screen);
     // Only what lies on the screen can be read.
     const QRect square(at.hotspot - QPoint(reach, reach), QSize(span, span));
     const QRect read = square & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
@@ -209,21 +198,16 @@ std::vector<std::optional<TColor>> TX11PickGrab::readSquare(const TPointer &at, 
     if (!image)
         return cells;
 
-    const xcb_setup_t *setup = xcb_get_setup(connection);
-    int bitsPerPixel = 0, pad = 32;
-    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats)) {
-        if (formats.data->depth == image->depth) {
-            bitsPerPixel = formats.data->bits_per_pixel;
-            pad = formats.data->scanline_pad;
-        }
-    }
+    const xcb_format_t *format = Pixmap_Format(connection, image->depth);
+    const int bitsPerPixel = format ? format->bits_per_pixel : 0;
+    const int pad = format ? format->scanline_pad : 32;
     if (bitsPerPixel < 8 || bitsPerPixel % 8 != 0)
         return cells;
     const int bytes = bitsPerPixel / 8;
     const int stride = (read.width() * bitsPerPixel + pad - 1) / pad * pad / 8;
     const uint8_t *data = xcb_get_image_data(image.get());
     const int length = xcb_get_image_data_length(image.get());
-    const bool lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    const bool lsbFirst = xcb_get_setup(connection)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
     for (int y = 0; y < read.height(); ++y) {
         for (int x = 0; x < read.width(); ++x) {
             const int offset = y * stride + x * bytes;

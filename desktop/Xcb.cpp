@@ -26,6 +26,27 @@ xcb_window_t Create_Hidden_Window(xcb_connection_t *Connection)
     return window;
 }
 
+const xcb_visualtype_t *Root_Visual(const xcb_screen_t *Screen)
+{
+    for (auto depths = xcb_screen_allowed_depths_iterator(Screen); depths.rem; xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == Screen->root_visual)
+                return visuals.data;
+        }
+    }
+    return nullptr;
+}
+
+const xcb_format_t *Pixmap_Format(xcb_connection_t *Connection, uint8_t Depth)
+{
+    for (auto formats = xcb_setup_pixmap_formats_iterator(xcb_get_setup(Connection)); formats.rem;
+         xcb_format_next(&formats)) {
+        if (formats.data->depth == Depth)
+            return formats.data;
+    }
+    return nullptr;
+}
+
 xcb_timestamp_t Server_Time(xcb_connection_t *Connection, xcb_window_t Window)
 {
     const xcb_atom_t name = Intern_Atom(Connection, "_QUORVEL_TIMESTAMP");

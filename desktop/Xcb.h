@@ -23,5 +23,12 @@ xcb_window_t Selection_Owner(xcb_connection_t *Connection, xcb_atom_t Selection)
 // A window of our own that no one sees, to own selections with.
 xcb_window_t Create_Hidden_Window(xcb_connection_t *Connection);
 
+// The visual of Screen's root window, or null.
+const xcb_visualtype_t *Root_Visual(const xcb_screen_t *Screen);
+
+// How the server lays out images of Depth (bits a pixel, scanline pad),
+// or null.
+const xcb_format_t *Pixmap_Format(xcb_connection_t *Connection, uint8_t Depth);
+
 // The server's current time, read off a property change on Window.
 xcb_timestamp_t Server_Time(xcb_connection_t *Connection, xcb_window_t Window);
