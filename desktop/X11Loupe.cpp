@@ -3,7 +3,6 @@
 #include "Xcb.h"
 
 #include "../colour/ColorText.h"
-#include "../colour/QtColor.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -68,43 +67,43 @@ QRect Place_Loupe(QPoint Hotspot, int Reach, QSize Size, const QRect &Monitor, i
     return onMonitor(corners[0]); // a monitor hardly larger than the loupe
 }
 
-QImage Draw_Loupe(const std::vector<std::optional<TColor>> &Cells, int Span, int Cell, qreal Ratio)
+TLoupePicture Loupe_Picture(const std::vector<std::optional<TColor>> &Cells, int Span, int Cell, qreal Ratio)
 {
     const int grid = Span * Cell;
     const int strip = device(stripHeight, Ratio);
-    QImage image(grid + 2, grid + strip + 2, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
+    // The strip takes the border's foot and sides with it: the fills never
+    // draw over it.
+    TLoupePicture picture{QSize(grid + 2, grid + strip + 2), {}, QRect(0, grid + 1, grid + 2, strip + 1)};
+    const TColor black = 0, white = Pack_Color(255, 255, 255);
+    picture.Fills.push_back({QRect(0, 0, grid + 2, grid + 1), black});
     for (int row = 0; row < Span; ++row) {
-        for (int column = 0; column < Span; ++column) {
-            const QRect cell(1 + column * Cell, 1 + row * Cell, Cell, Cell);
-            const std::optional<TColor> color = Cells.at(std::size_t(row * Span + column));
-            if (color)
-                painter.fillRect(cell, To_QColor(*color));
-            else
-                painter.fillRect(cell, QBrush(Qt::darkGray, Qt::BDiagPattern));
-        }
+        for (int column = 0; column < Span; ++column)
+            picture.Fills.push_back(
+                {QRect(1 + column * Cell, 1 + row * Cell, Cell, Cell), Cells.at(std::size_t(row * Span + column))});
     }
-    // Framed twice, black and white, to show on any colour.
+    // Framed twice, white and black, to show on any colour.
     const int line = device(1, Ratio);
     const int centre = Span / 2;
     const QRect middle(1 + centre * Cell, 1 + centre * Cell, Cell, Cell);
-    painter.fillRect(middle.adjusted(-line, -line, line, line), Qt::white);
-    painter.fillRect(middle, Qt::black);
-    const std::optional<TColor> under = Cells.at(std::size_t(centre * Span + centre));
-    const QRect inner = middle.adjusted(line, line, -line, -line);
-    if (under)
-        painter.fillRect(inner, To_QColor(*under));
-    else
-        painter.fillRect(inner, QBrush(Qt::darkGray, Qt::BDiagPattern));
+    picture.Fills.push_back({middle.adjusted(-line, -line, line, line), white});
+    picture.Fills.push_back({middle, black});
+    picture.Fills.push_back(
+        {middle.adjusted(line, line, -line, -line), Cells.at(std::size_t(centre * Span + centre))});
+    return picture;
+}
 
-    if (under) {
-        const TChannels c = Unpack_Color(*under);
+QImage Draw_Loupe_Strip(std::optional<TColor> Under, QSize Size, qreal Ratio)
+{
+    QImage image(Size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    if (Under) {
+        QPainter painter(&image);
+        const TChannels c = Unpack_Color(*Under);
         QFont font = QGuiApplication::font();
         font.setPixelSize(device(textHeight, Ratio));
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(QRect(1, grid + 1, grid, strip), Qt::AlignCenter, Color_Hex_Text(c.Red, c.Green, c.Blue));
+        painter.drawText(image.rect(), Qt::AlignCenter, Color_Hex_Text(c.Red, c.Green, c.Blue));
     }
     return image;
 }
@@ -197,15 +196,25 @@ bool TX11Loupe::Show(const xcb_screen_t *Screen, QPoint Hotspot, const std::vect
     }
     const qreal r = ratio();
     const int span = Span();
-    QImage next = Draw_Loupe(Cells, span, device(qreal(loupeWidth) / span, r), r);
-    // The server moves the loupe with its picture: draw only what changed.
-    const bool redraw = next != picture;
+    TLoupePicture next = Loupe_Picture(Cells, span, device(qreal(loupeWidth) / span, r), r);
+    const std::optional<TColor> centre = Cells.at(std::size_t(span / 2 * span + span / 2));
+    // The server moves the loupe with what it shows: draw only what changed.
+    const bool cellsChanged = next.Size != picture.Size || !std::equal(next.Fills.begin(), next.Fills.end(),
+                                                                       picture.Fills.begin(), picture.Fills.end(),
+                                                                       [](const TLoupeFill &a, const TLoupeFill &b) {
+                                                                           return a.Rect == b.Rect && a.Color == b.Color;
+                                                                       });
+    const bool stripChanged = cellsChanged ? next.Strip != picture.Strip || centre != under : false;
     picture = std::move(next);
+    if (stripChanged || strip.isNull()) {
+        under = centre;
+        strip = Draw_Loupe_Strip(under, picture.Strip.size(), r);
+    }
+
     const int reach = span / 2;
     const QRect read(Hotspot - QPoint(reach, reach), Hotspot + QPoint(reach, reach));
     const bool covered = placed.isValid() && placed.intersects(read);
-    const QRect place = Place_Loupe(Hotspot, reach, picture.size(), monitorAt(Hotspot), device(cursorGap, r));
-
+    const QRect place = Place_Loupe(Hotspot, reach, picture.Size, monitorAt(Hotspot), device(cursorGap, r));
     if (place != placed) {
         const uint32_t where[] = {uint32_t(place.x()), uint32_t(place.y()), uint32_t(place.width()),
                                   uint32_t(place.height()), XCB_STACK_MODE_ABOVE};
@@ -214,27 +223,54 @@ bool TX11Loupe::Show(const xcb_screen_t *Screen, QPoint Hotspot, const std::vect
                                  | XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
                              where);
     }
-    if (!placed.isValid())
-        xcb_map_window(connection, window); // painted when exposed
-    else if (redraw)
-        paint();
+    if (!placed.isValid()) {
+        xcb_map_window(connection, window); // drawn when exposed
+    } else {
+        // A part that lay off the screen before the move is not kept, and
+        // may come into view without an exposure: moved, all is drawn.
+        const bool moved = place != placed;
+        if (cellsChanged || moved)
+            paintCells();
+        if (stripChanged || moved)
+            paintStrip();
+    }
     placed = place;
     xcb_flush(connection);
     return covered;
 }
 
-void TX11Loupe::paint()
+void TX11Loupe::paintCells()
 {
-    if (window == XCB_NONE || picture.isNull())
-        return;
+    auto pixel = [](TColor color) {
+        const TChannels c = Unpack_Color(color);
+        return uint32_t(c.Red) << 16 | uint32_t(c.Green) << 8 | uint32_t(c.Blue);
+    };
+    const uint32_t hatchGround = pixel(Pack_Color(64, 64, 64)), hatchLine = pixel(Pack_Color(160, 160, 160));
+    for (const TLoupeFill &fill : picture.Fills) {
+        const uint32_t foreground = fill.Color ? pixel(*fill.Color) : hatchGround;
+        xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &foreground);
+        const QRect &r = fill.Rect;
+        const xcb_rectangle_t rect{int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())};
+        xcb_poly_fill_rectangle(connection, window, gc, 1, &rect);
+        if (!fill.Color) {
+            xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &hatchLine);
+            const xcb_segment_t across{int16_t(r.left()), int16_t(r.bottom()), int16_t(r.right()), int16_t(r.top())};
+            xcb_poly_segment(connection, window, gc, 1, &across);
+        }
+    }
+}
+
+void TX11Loupe::paintStrip()
+{
     // In bands that each fit in one request.
-    const int rowBytes = int(picture.bytesPerLine());
+    const int rowBytes = int(strip.bytesPerLine());
     const uint32_t limit = xcb_get_maximum_request_length(connection) * 4;
     const int rowsPerRequest = std::max(1, int((limit - 64) / uint32_t(rowBytes)));
-    for (int y = 0; y < picture.height(); y += rowsPerRequest) {
-        const int rows = std::min(rowsPerRequest, picture.height() - y);
-        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, uint16_t(picture.width()), uint16_t(rows), 0,
-                      int16_t(y), 0, depth, uint32_t(rows * rowBytes), picture.constScanLine(y));
+    for (int y = 0; y < strip.height(); y += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, strip.height() - y);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, uint16_t(strip.width()), uint16_t(rows),
+                      int16_t(picture.Strip.x()), int16_t(picture.Strip.y() + y), 0, depth,
+                      uint32_t(rows * rowBytes), strip.constScanLine(y));
     }
 }
 
@@ -249,7 +285,9 @@ void TX11Loupe::Hide()
     gc = XCB_NONE;
     root = XCB_NONE;
     placed = QRect();
-    picture = QImage();
+    picture = TLoupePicture();
+    under.reset();
+    strip = QImage();
     usable = true;
 }
 
@@ -257,7 +295,8 @@ bool TX11Loupe::Exposed(xcb_window_t Window)
 {
     if (Window == XCB_NONE || Window != window)
         return false;
-    paint();
+    paintCells();
+    paintStrip();
     xcb_flush(connection);
     return true;
 }

@@ -17,10 +17,26 @@
 // the pointer where it can be, else left, else above.
 QRect Place_Loupe(QPoint Hotspot, int Reach, QSize Size, const QRect &Monitor, int Gap);
 
-// The loupe's picture: Span × Span cells of Cell device pixels, the centre
-// framed, the centre's code in a strip under them.  A cell off the screen
-// (nullopt) is hatched.
-QImage Draw_Loupe(const std::vector<std::optional<TColor>> &Cells, int Span, int Cell, qreal Ratio);
+// The loupe's picture, as the fills that draw it in order: Span × Span
+// cells of Cell device pixels inside a black border of one pixel, then the
+// centre framed white and black.  A cell off the screen (nullopt) is
+// hatched.  The strip for the centre's code goes under the cells, apart
+// from them: drawing either leaves the other as it is.
+struct TLoupeFill
+{
+    QRect Rect;
+    std::optional<TColor> Color;
+};
+struct TLoupePicture
+{
+    QSize Size;
+    std::vector<TLoupeFill> Fills;
+    QRect Strip;
+};
+TLoupePicture Loupe_Picture(const std::vector<std::optional<TColor>> &Cells, int Span, int Cell, qreal Ratio);
+
+// The strip under the cells: the code of Under, white on black.
+QImage Draw_Loupe_Strip(std::optional<TColor> Under, QSize Size, qreal Ratio);
 
 // A small window of its own beside the pointer while an X11 pick runs,
 // showing the pixels around the hot spot magnified.  Override-redirect: no
@@ -49,7 +65,8 @@ public:
 
 private:
     void create(const xcb_screen_t *screen);
-    void paint();
+    void paintCells();
+    void paintStrip();
     QRect monitorAt(QPoint hotspot) const;
 
     xcb_connection_t *connection;
@@ -59,7 +76,11 @@ private:
     uint8_t depth = 0;
     std::vector<QRect> monitors;
     QRect placed;
-    QImage picture;
+    // What the window shows, drawn by the server from these on an
+    // exposure; only what changed is sent at a move.
+    TLoupePicture picture;
+    std::optional<TColor> under;
+    QImage strip;
     int zoom;
     bool usable = true;
 };

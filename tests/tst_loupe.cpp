@@ -55,31 +55,50 @@ void TestLoupe::placement()
 
 void TestLoupe::picture()
 {
-    // 3 × 3 cells of 10 px at ratio 1: a red column in the middle, the left
+    // 3 × 3 cells of 10 px at ratio 2: a red column in the middle, the left
     // column off the screen.
     const TColor red = Pack_Color(255, 0, 0), blue = Pack_Color(0, 0, 255);
     const std::vector<std::optional<TColor>> cells = {std::nullopt, red, blue, std::nullopt, red,
                                                       blue,         std::nullopt, red, blue};
-    const QImage image = Draw_Loupe(cells, 3, 10, 1.0);
-    QCOMPARE(image.width(), 3 * 10 + 2);
-    QVERIFY(image.height() > 3 * 10 + 2);
-    QCOMPARE(image.pixelColor(1 + 15, 1 + 5), QColor(Qt::red));   // the top middle cell
-    QCOMPARE(image.pixelColor(1 + 25, 1 + 25), QColor(Qt::blue)); // bottom right
-    QCOMPARE(image.pixelColor(1 + 15, 1 + 15), QColor(Qt::red));  // the centre, inside its frame
-    QCOMPARE(image.pixelColor(1 + 10, 1 + 15), QColor(Qt::black)); // the frame
-    QCOMPARE(image.pixelColor(1 + 9, 1 + 15), QColor(Qt::white));
-    // Off the screen: hatched, not one flat colour.
-    QSet<QRgb> hatch;
-    for (int y = 1; y < 11; ++y)
-        for (int x = 1; x < 11; ++x)
-            hatch.insert(image.pixel(x, y));
-    QVERIFY(hatch.size() > 1);
-    // The code is written in the strip under the cells.
-    QSet<QRgb> strip;
-    for (int y = 32; y < image.height() - 1; ++y)
-        for (int x = 1; x < image.width() - 1; ++x)
-            strip.insert(image.pixel(x, y));
-    QVERIFY(strip.contains(qRgb(255, 255, 255)));
+    const TLoupePicture picture = Loupe_Picture(cells, 3, 10, 2.0);
+    QCOMPARE(picture.Size, QSize(3 * 10 + 2, 3 * 10 + 2 + 40));
+    QCOMPARE(picture.Strip, QRect(0, 31, 32, 41));
+
+    // What shows at a point is the last fill over it.
+    auto at = [&](QPoint point) {
+        std::optional<TColor> shown = Pack_Color(1, 2, 3); // nothing drawn there
+        for (const TLoupeFill &fill : picture.Fills) {
+            if (fill.Rect.contains(point))
+                shown = fill.Color;
+        }
+        return shown;
+    };
+    const TColor black = 0, white = Pack_Color(255, 255, 255);
+    QCOMPARE(at({0, 0}), std::optional<TColor>(black));            // the border
+    QCOMPARE(at({1 + 5, 1 + 5}), std::optional<TColor>());          // off the screen
+    QCOMPARE(at({1 + 15, 1 + 5}), std::optional<TColor>(red));      // the top middle cell
+    QCOMPARE(at({1 + 25, 1 + 25}), std::optional<TColor>(blue));    // bottom right
+    // The centre, framed: white just outside it, black at its edge, the
+    // colour inside, two device pixels in at ratio 2.
+    QCOMPARE(at({1 + 9, 1 + 15}), std::optional<TColor>(white));
+    QCOMPARE(at({1 + 11, 1 + 15}), std::optional<TColor>(black));
+    QCOMPARE(at({1 + 12, 1 + 15}), std::optional<TColor>(red));
+    QCOMPARE(at({1 + 17, 1 + 17}), std::optional<TColor>(red));
+    for (const TLoupeFill &fill : picture.Fills) {
+        QVERIFY(QRect(QPoint(0, 0), picture.Size).contains(fill.Rect));
+        QVERIFY(!fill.Rect.intersects(picture.Strip));
+    }
+
+    // The code in the strip, white on black; none for a pixel off the screen.
+    const QImage strip = Draw_Loupe_Strip(red, picture.Strip.size(), 2.0);
+    QSet<QRgb> colours;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            colours.insert(strip.pixel(x, y));
+    QVERIFY(colours.contains(qRgb(255, 255, 255)));
+    QVERIFY(colours.contains(qRgb(0, 0, 0)));
+    const QImage blank = Draw_Loupe_Strip(std::nullopt, picture.Strip.size(), 2.0);
+    QCOMPARE(blank.pixel(blank.width() / 2, blank.height() / 2), qRgb(0, 0, 0));
 }
 
 QTEST_MAIN(TestLoupe)

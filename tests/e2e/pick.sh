@@ -119,6 +119,16 @@ loupe_run() {
     read -r x y w h < <(window_geometry "$id")
     longest_run "$x" "$y" "$w" "$h" "$line"
 }
+# loupe_code_shown: white text in the strip at the loupe's foot, so the
+# loupe is drawn whole where it stands.
+loupe_code_shown() {
+    local id x y w h strip
+    id=$(loupe_window)
+    [ -n "$id" ] || return 1
+    read -r x y w h < <(window_geometry "$id")
+    strip=$(scaled 20)
+    [ "$(longest_run "$x" "$((y + h - strip))" "$w" "$((strip - 1))" FFFFFF)" -gt 0 ]
+}
 loupe_wider_than() {
     [ "$(loupe_run)" -gt "$1" ]
 }
@@ -134,6 +144,7 @@ for scale in 1 2; do
     # Cells of 9 logical pixels or more: a run of the line's colour at least
     # that wide, where on the screen the line is one pixel.
     wait_for 15 loupe_wider_than $((9 * scale - 1)) || fail "$case_name: no magnified line: run $(loupe_run)"
+    QT_SCALE_FACTOR=$scale wait_for 15 loupe_code_shown || fail "$case_name: no code under the cells"
     read -r lx ly lw lh < <(window_geometry "$(loupe_window)")
     [ "$(screen_pixel 324 300)$(screen_pixel 325 300)$(screen_pixel 326 300)" = "$ground$line$ground" ] ||
         fail "$case_name: the loupe at $lx,$ly ${lw}x$lh covers the pixel or its neighbours"
@@ -142,6 +153,7 @@ for scale in 1 2; do
     wait_for 15 loupe_wider_than "$before" || fail "$case_name: the wheel did not zoom in: $before, $(loupe_run)"
     xdotool click 5 click 5
     wait_for 15 loupe_narrower_than "$before" || fail "$case_name: the wheel did not zoom out: $before, $(loupe_run)"
+    QT_SCALE_FACTOR=$scale wait_for 15 loupe_code_shown || fail "$case_name: no code under the cells once zoomed"
     xdotool key Escape
     end_pick
     [ -z "$(loupe_window)" ] || fail "$case_name: the loupe stays after the pick"
@@ -172,6 +184,7 @@ for row in "${edges[@]}"; do
     # shellcheck disable=SC2086
     xdotool key $arrows
     wait_for 15 pointer_at "$px $py" || fail "$case_name: the arrows did not come back"
+    wait_for 15 loupe_code_shown || fail "$case_name: no code under the cells"
     read -r lx ly lw lh < <(window_geometry "$(loupe_window)")
     [ "$lx" -ge 0 ] && [ "$ly" -ge 0 ] && [ $((lx + lw)) -le "$right" ] && [ $((ly + lh)) -le 768 ] ||
         fail "$case_name: the loupe at $lx,$ly ${lw}x$lh is not wholly on the screen"
