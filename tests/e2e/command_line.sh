@@ -130,13 +130,12 @@ wait_for 15 clipboard_is '"#102030"' || fail "$case_name: the clipboard holds '$
 echo "ok - $case_name"
 
 case_name="--pick is refused while another program holds the keyboard"
-coproc holder { "$grab" hold; }
-pids+=("$holder_PID")
-read -r said <&"${holder[0]}" && [ "$said" = holding ] || fail "$case_name: the test could not take the keyboard"
+hold_keyboard "$grab" || fail "$case_name: the test could not take the keyboard"
 status=0
 "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
 [ "$status" -eq 1 ] && [ ! -s "$workdir/pick" ] && grep -q 'holds the pointer or the keyboard' "$workdir/pick.err" ||
     fail "$case_name: status $status, said $(cat "$workdir/pick.err")"
+release_keyboard
 echo "ok - $case_name"
 
 case_name="a platform that cannot start keeps Qt's reason, not 'cannot open a display'"

@@ -62,6 +62,22 @@ start_x() {
     fail "Xvfb did not start: $(cat "$workdir"/xvfb.*.log)"
 }
 
+# hold_keyboard PROBE: another client (the x11 probe) takes the keyboard and
+# keeps it until release_keyboard.
+hold_keyboard() {
+    rm -f "$workdir/hold.in"
+    mkfifo "$workdir/hold.in"
+    "$1" hold <"$workdir/hold.in" >"$workdir/hold.out" 2>&1 &
+    holder_pid=$!
+    pids+=("$holder_pid")
+    exec {hold_fd}>"$workdir/hold.in"
+    wait_for 15 grep -q holding "$workdir/hold.out"
+}
+release_keyboard() {
+    exec {hold_fd}>&-
+    wait "$holder_pid" 2>/dev/null || true
+}
+
 # ours DISPLAY WxH: the server there answers, with a screen of that size.
 ours() {
     xdpyinfo -display "$1" 2>/dev/null | grep "dimensions: *$2 pixels" >/dev/null

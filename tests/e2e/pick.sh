@@ -280,9 +280,7 @@ unset QT_SCALE_FACTOR
 start_program "$program"
 
 case_name="a pick refused while another program holds the keyboard beeps and changes nothing"
-coproc holder { "$x11" hold; }
-pids+=("$holder_PID")
-read -r said <&"${holder[0]}" && [ "$said" = holding ] || fail "$case_name: the test could not take the keyboard"
+hold_keyboard "$x11" || fail "$case_name: the test could not take the keyboard"
 rung=$(bells)
 # The menu's own keys cannot reach the window while the keyboard is held:
 # it is opened and chosen with the pointer.
@@ -298,8 +296,7 @@ highlighted() {
 wait_for 15 highlighted || fail "$case_name: the item is not highlighted"
 xdotool click 1
 wait_for 15 eval '[ "$(bells)" -gt "$rung" ]' || fail "$case_name: no bell"
-exec {holder[1]}>&-
-wait "$holder_PID" 2>/dev/null || true
+release_keyboard
 wait_for 15 eval '! "$x11" held' || fail "$case_name: a grab stays"
 expect_code rgb '"#000000"'
 echo "ok - $case_name"

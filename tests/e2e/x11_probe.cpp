@@ -1,8 +1,8 @@
 // Tells whether another client holds the X server's keyboard, or holds it
 // itself, for the tests of picking from the screen, and who owns a selection:
 //   x11_probe held   exit 0 while someone else holds the keyboard, 1 if not
-//   x11_probe hold   take the keyboard, print "holding", keep it until
-//                   standard input closes
+//   x11_probe hold   take the keyboard (trying for five seconds), print
+//                   "holding", keep it until standard input closes
 //   x11_probe owned SELECTION   exit 0 while some client owns SELECTION
 //   x11_probe bells  print "ready", then "bell" for every bell any client rings
 //   x11_probe hang SELECTION   own SELECTION, print "owning", then "request"
@@ -69,13 +69,28 @@ int main(int argc, char *argv[])
         return owned ? 0 : 1;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const TXcbPtr<xcb_grab_keyboard_reply_t> reply(xcb_grab_keyboard_reply(
-        connection, xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-        nullptr));
-    const bool taken = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    auto grab = [&] {
+        const TXcbPtr<xcb_grab_keyboard_reply_t> reply(xcb_grab_keyboard_reply(
+            connection,
+            xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr));
+        return reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    };
+    bool taken = grab();
     if (!hold) {
-        xcb_disconnect(connection); // lets go of a grab it took
+        // Let go before answering, and wait until the server has: a client
+        // that grabs next must not find this probe's grab still there.
+        if (taken) {
+            xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
+            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        }
+        xcb_disconnect(connection);
         return taken ? 1 : 0;
+    }
+    // Someone may hold the keyboard a moment longer (a program just ended).
+    for (int tries = 0; !taken && tries < 250; ++tries) {
+        usleep(20 * 1000);
+        taken = grab();
     }
     if (!taken)
         return 1;
