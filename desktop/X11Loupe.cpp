@@ -139,8 +139,10 @@ void TX11Loupe::create(const xcb_screen_t *screen)
     root = screen->root;
     depth = screen->root_depth;
 
-    // The picture is sent as it lies in a QImage: 32 bits a pixel, red,
-    // green and blue in the low three bytes, least significant first.
+    // The strip is sent as it lies in a QImage, and the cells' pixel values
+    // are made the same way: 32 bits a pixel, red, green and blue in the
+    // low three bytes, least significant first.  Elsewhere the pick goes
+    // on without a loupe.
     const xcb_format_t *format = Pixmap_Format(connection, depth);
     const xcb_visualtype_t *visual = Root_Visual(screen);
     usable = depth == 24 && format && format->bits_per_pixel == 32 && format->scanline_pad == 32

@@ -53,7 +53,10 @@ start_x() {
         read -r -t 10 number <"$fifo" || true
         if [ -n "$number" ] && wait_for 10 ours ":$number" "${size%x*}" && kill -0 "$server" 2>/dev/null; then
             export DISPLAY=":$number"
+            # Run from a Wayland desktop, the program would pick through
+            # the desktop's portal instead of this server.
             unset WAYLAND_DISPLAY
+            export XDG_SESSION_TYPE=x11
             export QT_QPA_PLATFORM=xcb
             return
         fi
