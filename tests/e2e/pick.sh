@@ -156,7 +156,7 @@ for scale in 1 2; do
     QT_SCALE_FACTOR=$scale wait_for 15 loupe_code_shown || fail "$case_name: no code under the cells once zoomed"
     xdotool key Escape
     end_pick
-    [ -z "$(loupe_window)" ] || fail "$case_name: the loupe stays after the pick"
+    wait_for 15 eval '! loupe_shown' || fail "$case_name: the loupe stays after the pick"
     echo "ok - $case_name"
 done
 
@@ -309,10 +309,13 @@ wait_for 15 grep -q owning "$workdir/hang.log" || fail "$case_name: the test cou
 started=$(date +%s%N)
 xdotool mousemove "$((win_x + 400))" "$((win_y + 150))"
 key shift+F10 c
-wait_for 15 clipboard_is '"#000000"' || fail "$case_name: the menu did not copy"
+# Nothing may read the clipboard before the copy has taken it over: the
+# reader would hang on the owner.
+wait_for 15 grep -q lost "$workdir/hang.log" || fail "$case_name: the menu did not copy"
 menu_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 ! grep -q request "$workdir/hang.log" || fail "$case_name: the menu asked the clipboard's owner"
-echo "ok - $case_name ($menu_ms ms from the key to the copied code)"
+wait_for 15 clipboard_is '"#000000"' || fail "$case_name: the menu copied '$(clipboard)'"
+echo "ok - $case_name ($menu_ms ms from the key to the clipboard taken over)"
 stop_program
 
 case_name="a pick ends when the window is minimised under a window manager"
@@ -329,7 +332,7 @@ xdotool mousemove 1013 750 # on a line, clear of the window
 wait_for 15 panel_is "$line" || fail "$case_name: no preview"
 xdotool windowminimize "$window"
 wait_for 15 eval '! "$x11" held' || fail "$case_name: the pick goes on after the window was minimised"
-[ -z "$(loupe_window)" ] || fail "$case_name: the loupe stays"
+wait_for 15 eval '! loupe_shown' || fail "$case_name: the loupe stays"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowmap "$window"
 wait_for 15 xdotool search --onlyvisible --name '^Quorvel$' || fail "$case_name: the window did not come back"
 read -r win_x win_y _ _ < <(window_geometry "$window")

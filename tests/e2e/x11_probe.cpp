@@ -6,7 +6,8 @@
 //   x11_probe owned SELECTION   exit 0 while some client owns SELECTION
 //   x11_probe bells  print "ready", then "bell" for every bell any client rings
 //   x11_probe hang SELECTION   own SELECTION, print "owning", then "request"
-//                   for every request for it, never answered
+//                   for every request for it, never answered, and "lost"
+//                   when another client takes SELECTION
 #include "desktop/Xcb.h"
 
 // The C header names a field "explicit", a keyword of C++.
@@ -59,6 +60,10 @@ int main(int argc, char *argv[])
             if ((raw->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
                 std::printf("request\n");
                 std::fflush(stdout);
+            } else if ((raw->response_type & 0x7f) == XCB_SELECTION_CLEAR) {
+                std::printf("lost\n");
+                std::fflush(stdout);
+                return 0;
             }
         }
         return 0;
