@@ -73,7 +73,7 @@ hold_keyboard() {
     "$1" hold <"$workdir/hold.in" >"$workdir/hold.out" 2>&1 &
     holder_pid=$!
     pids+=("$holder_pid")
-    exec {hold_fd}>"$workdir/hold.in"
+    exec {hold_fd}<>"$workdir/hold.in" # read-write: opens without waiting for the probe
     wait_for 15 grep -q holding "$workdir/hold.out"
 }
 release_keyboard() {
