@@ -4,7 +4,7 @@
 # Usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE
 set -euo pipefail
 program=${1:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE}
-grab=${2:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE}
+x11=${2:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE}
 source "$(dirname "$0")/lib.sh"
 start_x
 
@@ -67,18 +67,6 @@ for format in "hex|#FFFFFF" "quoted|\"#FFFFFF\"" "rgb|rgb(255, 255, 255)"; do
 done
 echo "ok - $case_name ($close_ms ms)"
 
-# start_pick ARG...: a pick with no window, its output in $workdir/pick,
-# once it holds the keyboard.
-start_pick() {
-    "$program" --pick "$@" >"$workdir/pick" 2>"$workdir/pick.err" &
-    pick_pid=$!
-    pids+=("$pick_pid")
-    wait_for 15 "$grab" held || fail "$case_name: the pick holds no keyboard: $(cat "$workdir/pick.err")"
-}
-end_pick() {
-    pick_status=0
-    wait "$pick_pid" || pick_status=$?
-}
 
 case_name="--pick prints the colour under a click, in each format"
 xsetroot -solid '#3A7BD5'
@@ -106,9 +94,6 @@ end_pick
 echo "ok - $case_name"
 
 case_name="--pick by the keyboard: arrows move the pointer, Enter takes"
-pointer_at() {
-    [ "$(xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')" = "$1" ]
-}
 xdotool mousemove 100 100
 wait_for 15 pointer_at "100 100" || fail "$case_name: the pointer is not at 100,100"
 start_pick
@@ -130,7 +115,7 @@ wait_for 15 clipboard_is '"#102030"' || fail "$case_name: the clipboard holds '$
 echo "ok - $case_name"
 
 case_name="--pick is refused while another program holds the keyboard"
-hold_keyboard "$grab" || fail "$case_name: the test could not take the keyboard"
+hold_keyboard "$x11" || fail "$case_name: the test could not take the keyboard"
 status=0
 "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
 [ "$status" -eq 1 ] && [ ! -s "$workdir/pick" ] && grep -q 'holds the pointer or the keyboard' "$workdir/pick.err" ||

@@ -65,6 +65,22 @@ start_x() {
     fail "Xvfb did not start: $(cat "$workdir"/xvfb.*.log)"
 }
 
+# start_pick ARG...: a pick of $program with no window, its output in
+# $workdir/pick, once it holds the keyboard (asked of the probe $x11).
+start_pick() {
+    "$program" --pick "$@" >"$workdir/pick" 2>"$workdir/pick.err" &
+    pick_pid=$!
+    pids+=("$pick_pid")
+    wait_for 15 "$x11" held || fail "$case_name: the pick holds no keyboard: $(cat "$workdir/pick.err")"
+}
+end_pick() {
+    pick_status=0
+    wait "$pick_pid" || pick_status=$?
+}
+pointer_at() {
+    [ "$(xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')" = "$1" ]
+}
+
 # hold_keyboard PROBE: another client (the x11 probe) takes the keyboard and
 # keeps it until release_keyboard.
 hold_keyboard() {

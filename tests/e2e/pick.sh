@@ -33,21 +33,6 @@ screen_pixel() {
 [ "$(screen_pixel 325 300)$(screen_pixel 326 300)$(screen_pixel 330 300)" = "$line$ground$line" ] ||
     fail "the lines are not on the root"
 
-# start_pick ARG...: a pick with no window, its output in $workdir/pick,
-# once it holds the keyboard.
-start_pick() {
-    "$program" --pick "$@" >"$workdir/pick" 2>"$workdir/pick.err" &
-    pick_pid=$!
-    pids+=("$pick_pid")
-    wait_for 15 "$x11" held || fail "$case_name: the pick holds no keyboard: $(cat "$workdir/pick.err")"
-}
-end_pick() {
-    pick_status=0
-    wait "$pick_pid" || pick_status=$?
-}
-pointer_at() {
-    [ "$(xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')" = "$1" ]
-}
 
 # name | environment | Xft.dpi
 scales=(
@@ -61,17 +46,16 @@ for row in "${scales[@]}"; do
     IFS='|' read -r scale environment dpi <<<"$row"
     case_name="$scale: each line taken at its device pixel, its neighbours not"
     if [ -n "$dpi" ]; then echo "Xft.dpi: $dpi" | xrdb -merge; fi
+    export "${environment?}"
     for at in "325|$line" "326|$ground" "324|$ground" "330|$line" "329|$ground" "331|$ground"; do
         x=${at%|*}
-        env "$environment" "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" &
-        pick_pid=$!
-        pids+=("$pick_pid")
-        wait_for 15 "$x11" held || fail "$case_name: the pick holds no keyboard: $(cat "$workdir/pick.err")"
+        start_pick
         xdotool mousemove "$x" 300 click 1
         end_pick
         [ "$pick_status" -eq 0 ] && [ "$(cat "$workdir/pick")" = "#${at#*|}" ] ||
             fail "$case_name: at x = $x status $pick_status, took '$(cat "$workdir/pick")', expected #${at#*|}"
     done
+    unset "${environment%%=*}"
     if [ -n "$dpi" ]; then xrdb -load /dev/null; fi
     echo "ok - $case_name"
 done
