@@ -33,8 +33,10 @@ read -r -t 15 DBUS_SESSION_BUS_ADDRESS <"$workdir/bus.address" || fail "no sessi
 export DBUS_SESSION_BUS_ADDRESS
 
 has_owner() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+    local reply
+    reply=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null) || return 1
+    [[ $reply == *"boolean true"* ]]
 }
 # start_frontend PORTALS-DIR: the portal, with the backends described there.
 start_frontend() {
