@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QEventLoop>
 #include <QIcon>
 
 #include <cstdio>
@@ -50,33 +49,37 @@ void writeText(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// One pick from the screen with no window of the program's own.
+// One pick from the screen with no window of the program's own.  Every
+// step answers through the event loop, so a signal that asks the program
+// to end ends it in any of them.
 int pickOnly(const TCommandLine &line)
 {
     TScreenPicker picker(qApp);
-    if (!picker.Known()) {
-        QEventLoop asking; // the desktop portal, whether it has a picker
-        QObject::connect(&picker, &TScreenPicker::Answered, &asking, &QEventLoop::quit);
-        asking.exec();
-    }
-    if (!picker.Available()) {
-        writeText(stderr, QStringLiteral("quorvel: picking from the screen does not work on this desktop\n"));
-        return EXIT_FAILURE;
-    }
     int status = EXIT_FAILURE;
+    const auto end = [&](int Status, const QString &Message = QString()) {
+        if (!Message.isEmpty())
+            writeText(stderr, QStringLiteral("quorvel: %1\n").arg(Message));
+        status = Status;
+        QCoreApplication::exit(status);
+    };
     QObject::connect(&picker, &TScreenPicker::Picked, qApp, [&](TColor Color) {
         const QString code = Format_Color(Color, line.Format);
         writeText(stdout, code + QLatin1Char('\n'));
         if (line.Copy)
             QGuiApplication::clipboard()->setText(code);
-        status = EXIT_SUCCESS;
-        QCoreApplication::quit();
+        end(EXIT_SUCCESS);
     });
-    QObject::connect(&picker, &TScreenPicker::Cancelled, qApp, &QCoreApplication::quit);
-    if (!picker.Start()) {
-        writeText(stderr, QStringLiteral("quorvel: another program holds the pointer or the keyboard\n"));
-        return EXIT_FAILURE;
-    }
+    QObject::connect(&picker, &TScreenPicker::Cancelled, qApp, [&] { end(EXIT_FAILURE); });
+    QObject::connect(&picker, &TScreenPicker::Refused, qApp, [&] {
+        end(EXIT_FAILURE, picker.Available() ? QStringLiteral("another program holds the pointer or the keyboard")
+                                             : QStringLiteral("picking from the screen does not work on this desktop"));
+    });
+    // The desktop portal says in the background whether it has a picker.
+    const auto start = [&] { picker.Start(); };
+    if (picker.Known())
+        QMetaObject::invokeMethod(qApp, start, Qt::QueuedConnection);
+    else
+        QObject::connect(&picker, &TScreenPicker::Answered, qApp, start, Qt::SingleShotConnection);
     QApplication::exec();
     if (status == EXIT_SUCCESS && line.Copy)
         Keep_Clipboard_After_Exit();

@@ -9,24 +9,17 @@
 TScreenPicker::TScreenPicker(QObject *Parent)
     : QObject(Parent)
 {
-    const auto picked = [this](TColor Color) {
-        picking = false;
-        Q_EMIT Picked(Color);
-    };
-    const auto cancelled = [this] {
-        picking = false;
-        Q_EMIT Cancelled();
-    };
     if (Wayland_Session()) {
         portal = new TColorPortal(this);
         connect(portal, &TColorPortal::Answered, this, &TScreenPicker::Answered);
-        connect(portal, &TColorPortal::Picked, this, picked);
-        connect(portal, &TColorPortal::Cancelled, this, cancelled);
+        connect(portal, &TColorPortal::Picked, this, &TScreenPicker::Picked);
+        connect(portal, &TColorPortal::Cancelled, this, &TScreenPicker::Cancelled);
     } else if (xcb_connection_t *connection = X11_Connection()) {
         grab = new TX11PickGrab(connection, this);
-        connect(grab, &TX11PickGrab::Moved, this, &TScreenPicker::Hovered);
-        connect(grab, &TX11PickGrab::Taken, this, picked);
-        connect(grab, &TX11PickGrab::Cancelled, this, cancelled);
+        connect(grab, &TX11PickGrab::Hovered, this, &TScreenPicker::Hovered);
+        connect(grab, &TX11PickGrab::Picked, this, &TScreenPicker::Picked);
+        connect(grab, &TX11PickGrab::Cancelled, this, &TScreenPicker::Cancelled);
+        connect(grab, &TX11PickGrab::Refused, this, &TScreenPicker::Refused);
     }
 }
 
@@ -40,24 +33,22 @@ bool TScreenPicker::Known() const
     return !portal || portal->Known();
 }
 
-bool TScreenPicker::Start(const QWindow *Parent)
+void TScreenPicker::Start(const QWindow *Parent)
 {
-    if (!Available())
-        return false;
-    if (grab) {
-        picking = grab->Start();
-        return picking;
+    if (!Available()) {
+        Q_EMIT Refused();
+    } else if (grab) {
+        grab->Start();
+    } else {
+        QString parent;
+        if (Parent && X11_Connection())
+            parent = QStringLiteral("x11:%1").arg(Parent->winId(), 0, 16);
+        portal->Pick(parent);
     }
-    QString parent;
-    if (Parent && X11_Connection())
-        parent = QStringLiteral("x11:%1").arg(Parent->winId(), 0, 16);
-    picking = true;
-    portal->Pick(parent);
-    return true;
 }
 
 void TScreenPicker::Cancel()
 {
-    if (grab && grab->Active())
+    if (grab)
         grab->Cancel();
 }

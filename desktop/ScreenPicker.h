@@ -12,6 +12,8 @@ class TX11PickGrab;
 // pointer and the keyboard and reads the pixel under the pointer itself
 // (TX11PickGrab); in a Wayland session, XWayland included, the desktop
 // portal's colour picker does the picking, where the desktop offers one.
+// A pick answers with Picked, Cancelled or Refused, once; before that an
+// X11 pick reports the colour under the pointer as it moves (Hovered).
 class TScreenPicker : public QObject
 {
     Q_OBJECT
@@ -23,25 +25,23 @@ public:
     // in the background, until then this is false and Known() too.
     bool Available() const;
     bool Known() const;
-    bool Picking() const { return picking; }
-    // False where no pick could start (another program holds the pointer
-    // or the keyboard); then nothing is emitted.  A portal's pick still
-    // pending is closed and asked again.  Parent is the window the pick
-    // was asked from, if any.
-    bool Start(const QWindow *Parent = nullptr);
+    // Refused where no pick can start (another program holds the pointer
+    // or the keyboard, or picking does not work here).  A portal's pick
+    // still pending is closed and asked again.  Parent is the window the
+    // pick was asked from, if any.
+    void Start(const QWindow *Parent = nullptr);
     // Ends an X11 pick as cancelled (the window it was asked from went
     // away); a portal's picker is the desktop's to end.
     void Cancel();
 
 Q_SIGNALS:
     void Answered(bool Available);
-    // The colour under the pointer, as it moves (X11 only).
     void Hovered(TColor Color);
     void Picked(TColor Color);
     void Cancelled();
+    void Refused();
 
 private:
     TX11PickGrab *grab = nullptr;
     TColorPortal *portal = nullptr;
-    bool picking = false;
 };

@@ -3,8 +3,6 @@
 #include "Xcb.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <algorithm>
 
@@ -53,6 +51,8 @@ TX11PickGrab::TX11PickGrab(xcb_connection_t *Connection, QObject *Parent)
     idle.setSingleShot(true);
     idle.setInterval(idleLimitMs);
     connect(&idle, &QTimer::timeout, this, [this] { finish(false); });
+    retry.setInterval(grabRetryMs);
+    connect(&retry, &QTimer::timeout, this, &TX11PickGrab::tryToGrab);
 }
 
 TX11PickGrab::~TX11PickGrab()
@@ -98,20 +98,39 @@ bool TX11PickGrab::grabBoth()
     return true;
 }
 
-bool TX11PickGrab::Start()
+void TX11PickGrab::Start()
 {
-    if (active)
-        return true;
-    // A key binding that starts a pick, or a menu just closing, may hold
-    // the keyboard or the pointer a moment longer: try for a little while.
-    QElapsedTimer trying;
+    if (active || retry.isActive())
+        return;
     trying.start();
-    while (!grabBoth()) {
-        if (trying.elapsed() >= grabPatienceMs)
-            return false;
-        QThread::msleep(grabRetryMs);
-    }
+    tryToGrab();
+}
 
+void TX11PickGrab::tryToGrab()
+{
+    if (grabBoth()) {
+        retry.stop();
+        begin();
+    } else if (trying.elapsed() >= grabPatienceMs) {
+        retry.stop();
+        Q_EMIT Refused();
+    } else if (!retry.isActive()) {
+        retry.start();
+    }
+}
+
+void TX11PickGrab::Cancel()
+{
+    if (retry.isActive()) {
+        retry.stop();
+        Q_EMIT Cancelled();
+    } else if (active) {
+        finish(false);
+    }
+}
+
+void TX11PickGrab::begin()
+{
     const xcb_setup_t *setup = xcb_get_setup(connection);
     minKeycode = setup->min_keycode;
     const TXcbPtr<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
@@ -138,7 +157,6 @@ bool TX11PickGrab::Start()
     QCoreApplication::instance()->installNativeEventFilter(this);
     idle.start();
     reportMove();
-    return true;
 }
 
 void TX11PickGrab::stop()
@@ -160,7 +178,7 @@ void TX11PickGrab::finish(bool take)
     const std::optional<TColor> under = take ? underPointer() : std::nullopt;
     stop();
     if (under)
-        Q_EMIT Taken(*under);
+        Q_EMIT Picked(*under);
     else
         Q_EMIT Cancelled();
 }
@@ -258,7 +276,7 @@ void TX11PickGrab::reportMove()
         loupe.Show(at->screen, at->hotspot, cells);
     }
     if (const std::optional<TColor> under = cells[std::size_t(reach * (2 * reach + 1) + reach)])
-        Q_EMIT Moved(*under);
+        Q_EMIT Hovered(*under);
 }
 
 bool TX11PickGrab::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)

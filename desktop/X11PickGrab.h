@@ -5,6 +5,7 @@
 #include "../colour/ColorArithmetic.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -19,6 +20,9 @@
 // or the right button cancels; the arrow keys move the pointer by one
 // pixel, by ten with Shift; the wheel zooms the loupe beside the pointer.
 // A minute without input cancels, and so does a grab the server breaks.
+// Where another program holds the pointer or the keyboard, the grab is
+// tried again for half a second (a key binding that starts a pick, or a
+// menu just closing, may hold them a moment longer) before it is refused.
 class TX11PickGrab : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -27,21 +31,25 @@ public:
     TX11PickGrab(xcb_connection_t *Connection, QObject *Parent);
     ~TX11PickGrab() override;
 
-    // False, holding nothing, where another program holds either grab for
-    // more than a moment.
-    bool Start();
-    bool Active() const { return active; }
-    void Cancel() { finish(false); }
+    // Answers with Refused, holding nothing, where another program holds
+    // either grab for more than a moment; otherwise the pick runs until
+    // Picked or Cancelled.
+    void Start();
+    // Ends a pick that runs, or is still waiting for its grabs, as cancelled.
+    void Cancel();
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
 Q_SIGNALS:
-    void Moved(TColor Under);
-    void Taken(TColor Under);
+    void Hovered(TColor Under);
+    void Picked(TColor Under);
     void Cancelled();
+    void Refused();
 
 private:
     bool grabBoth();
+    void tryToGrab();
+    void begin();
     void stop();
     void finish(bool take);
     void moveBy(int dx, int dy);
@@ -62,6 +70,8 @@ private:
     xcb_connection_t *connection;
     xcb_window_t root;
     QTimer idle;
+    QTimer retry;
+    QElapsedTimer trying;
     bool active = false;
     xcb_cursor_t cursor = XCB_NONE;
     uint32_t rootEvents = 0;

@@ -1,10 +1,14 @@
 #include "Quorvel_ColorUnit.h"
 
 #include "AboutUnit.h"
-#include "ColorTransfer.h"
+#include "ColorIn.h"
+#include "ColorOut.h"
+#include "PickSession.h"
 
 #include "../painter/ColorPanel.h"
 #include "../platform/Form.h"
+
+#include <QContextMenuEvent>
 
 TForm_Main *Form_Main = nullptr;
 
@@ -17,7 +21,12 @@ TForm_Main::TForm_Main(QWidget *parent)
     for (TImage *panel : {Image_RGB, Image_Safe})
         connect(panel, &TImage::BitmapRemade, this, &TForm_Main::Update_All);
     FormCreate();
-    new TColorTransfer(this);
+
+    colourIn = new TColorIn(this, *this, {Image_RGB, Image_Safe});
+    pickSession = new TPickSession(this, *this);
+    colourOut = new TColorOut(this, *this, Image_RGB, Image_Safe,
+                              {[this] { colourIn->Paste(); }, [this] { pickSession->Start(); },
+                               [this] { return pickSession->Available(); }});
 }
 
 void TForm_Main::FormCreate()
@@ -54,6 +63,19 @@ void TForm_Main::Update_All()
 
     Updating = false;
     Q_EMIT Updated();
+}
+
+TColorHost::TShown TForm_Main::Shown_Colors() const
+{
+    return {Color_RGB, Color_Safe};
+}
+
+void TForm_Main::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        colourOut->Show_Keyboard_Menu();
+    else
+        QWidget::contextMenuEvent(event);
 }
 
 void TForm_Main::Copy_Text(const QString &Code)

@@ -10,9 +10,14 @@
 //                       red moved (each Update_All they set off returns at
 //                       once), Updating down, one Update_All
 //   Copy             ─> Code_RGB or Code_Safe through Edit_Temp to the clipboard
-//   paste, drop, pick ─> Set_Color, the colour buttons' path (ColorTransfer)
+//   paste, drop      ─> TColorIn  ─┐
+//   pick from screen ─> TPickSession ─> Set_Color, the colour buttons' path
+//   drags, the panels' menu ─> TColorOut: the colours shown, Copy_Text
 //
 // Updating is the guard that keeps Update_All from running inside itself.
+// The three classes of colour traffic see the window only as a TColorHost.
+
+#include "ColorHost.h"
 
 #include "../colour/ColorArithmetic.h"
 
@@ -21,7 +26,11 @@
 #include <QString>
 #include <QWidget>
 
-class TForm_Main : public QWidget, public Ui::TForm_Main
+class TColorIn;
+class TColorOut;
+class TPickSession;
+
+class TForm_Main : public QWidget, public Ui::TForm_Main, public TColorHost
 {
     Q_OBJECT
 
@@ -45,13 +54,23 @@ public Q_SLOTS:
 
 public:
     // Sets all three channels with one update, as a colour button does.
-    void Set_Color(TColor Color);
+    void Set_Color(TColor Color) override;
+    TShown Shown_Colors() const override;
     // Puts Text on the clipboard the way Copy does, through Edit_Temp.
-    void Copy_Text(const QString &Text);
+    void Copy_Text(const QString &Text) override;
 
 Q_SIGNALS:
     // Emitted at the end of every full update.
     void Updated();
+
+protected:
+    // The Menu key on a control that shows no menu of its own for it.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    TColorIn *colourIn = nullptr;
+    TPickSession *pickSession = nullptr;
+    TColorOut *colourOut = nullptr;
 };
 
 extern TForm_Main *Form_Main;

@@ -1,5 +1,5 @@
 #include "desktop/ScreenPicker.h"
-#include "forms/ColorTransfer.h"
+#include "forms/ColorOut.h"
 #include "forms/Quorvel_ColorUnit.h"
 
 #include <QClipboard>
@@ -167,9 +167,9 @@ void TestColorTransfer::panelMenus()
     QFETCH(QStringList, copied);
 
     form->Set_Color(Pack_Color(200, 100, 50));
-    auto *transfer = form->findChild<TColorTransfer *>();
-    QVERIFY(transfer);
-    std::unique_ptr<QMenu> menu(transfer->PanelMenu(safe ? form->Image_Safe : form->Image_RGB));
+    auto *colourOut = form->findChild<TColorOut *>();
+    QVERIFY(colourOut);
+    std::unique_ptr<QMenu> menu(colourOut->PanelMenu(safe ? form->Image_Safe : form->Image_RGB));
     const QList<QAction *> actions = menu->actions();
     QStringList texts;
     for (QAction *action : actions)
@@ -186,10 +186,10 @@ void TestColorTransfer::panelMenus()
 
 void TestColorTransfer::pasteItemAlwaysThere()
 {
-    auto *transfer = form->findChild<TColorTransfer *>();
+    auto *colourOut = form->findChild<TColorOut *>();
     // The menu asks the clipboard nothing: Paste is there whatever it holds.
     QGuiApplication::clipboard()->setText(QStringLiteral("no colour"));
-    std::unique_ptr<QMenu> menu(transfer->PanelMenu(form->Image_RGB));
+    std::unique_ptr<QMenu> menu(colourOut->PanelMenu(form->Image_RGB));
     QAction *paste = menu->actions().at(4);
     QVERIFY(paste->isEnabled());
     QSignalSpy spy(form.get(), &TForm_Main::Updated);
@@ -199,7 +199,7 @@ void TestColorTransfer::pasteItemAlwaysThere()
     QVERIFY(!menu->actions().at(5)->isEnabled());
 
     QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
-    menu.reset(transfer->PanelMenu(form->Image_Safe));
+    menu.reset(colourOut->PanelMenu(form->Image_Safe));
     paste = menu->actions().at(4);
     paste->trigger();
     QCOMPARE(spy.count(), 1);

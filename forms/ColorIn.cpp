@@ -1,0 +1,83 @@
+#include "ColorIn.h"
+
+#include "../colour/ColorText.h"
+#include "../colour/QtColor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QShortcut>
+#include <QWidget>
+
+#include <optional>
+
+namespace {
+
+std::optional<TColor> colourIn(const QMimeData *mime)
+{
+    if (!mime)
+        return std::nullopt;
+    if (mime->hasColor()) {
+        const QColor color = qvariant_cast<QColor>(mime->colorData());
+        if (color.isValid())
+            return From_QColor(color);
+    }
+    if (mime->hasText())
+        return Parse_Color_Text(mime->text());
+    return std::nullopt;
+}
+
+} // namespace
+
+TColorIn::TColorIn(QWidget *Form, TColorHost &Host, QList<const QObject *> Own)
+    : QObject(Form)
+    , form(Form)
+    , host(Host)
+    , own(std::move(Own))
+{
+    auto *paste = new QShortcut(form);
+    paste->setKeys(QKeySequence::Paste);
+    connect(paste, &QShortcut::activated, this, &TColorIn::Paste);
+    form->setAcceptDrops(true);
+    form->installEventFilter(this);
+}
+
+void TColorIn::Paste()
+{
+    if (const auto color = colourIn(QGuiApplication::clipboard()->mimeData()))
+        host.Set_Color(*color);
+    else
+        QApplication::beep();
+}
+
+bool TColorIn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != form)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Reading the data is a round trip to the program it comes from:
+        // once, as it enters.
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (event->type() == QEvent::DragEnter)
+            dragTakesColour = !own.contains(drag->source()) && colourIn(drag->mimeData());
+        if (dragTakesColour)
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (const auto color = colourIn(drop->mimeData())) {
+            drop->acceptProposedAction();
+            host.Set_Color(*color);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ColorHost.h"
+
+#include <QList>
+#include <QObject>
+
+class QWidget;
+
+// Colours that come into the main window: Ctrl+V or Shift+Insert pastes
+// the clipboard's colour, and a drop anywhere on the window sets a dragged
+// colour (application/x-color) or colour text.  Both read the data the
+// same way.  A colour that comes in is set as a colour button sets it;
+// anything else changes nothing, and a paste of it beeps.
+class TColorIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Drags that start from Own (the window's panels) are not taken back.
+    TColorIn(QWidget *Form, TColorHost &Host, QList<const QObject *> Own);
+
+    void Paste();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *form;
+    TColorHost &host;
+    QList<const QObject *> own;
+    bool dragTakesColour = false;
+};

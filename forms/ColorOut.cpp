@@ -1,0 +1,114 @@
+#include "ColorOut.h"
+
+#include "../colour/ColorText.h"
+#include "../colour/QtColor.h"
+#include "../platform/Image.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+
+TColorOut::TColorOut(QWidget *Form, TColorHost &Host, TImage *RGB, TImage *Safe, TCommands Commands)
+    : QObject(Form)
+    , form(Form)
+    , host(Host)
+    , rgbPanel(RGB)
+    , safePanel(Safe)
+    , commands(std::move(Commands))
+{
+    auto *menuKeys = new QShortcut(form);
+    menuKeys->setKeys({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    connect(menuKeys, &QShortcut::activated, this, &TColorOut::Show_Keyboard_Menu);
+    for (TImage *panel : {rgbPanel, safePanel})
+        panel->installEventFilter(this);
+}
+
+TColor TColorOut::colourOf(const TImage *panel) const
+{
+    const TColorHost::TShown shown = host.Shown_Colors();
+    return panel == safePanel ? shown.Safe : shown.RGB;
+}
+
+bool TColorOut::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *panel = watched == rgbPanel || watched == safePanel ? static_cast<TImage *>(watched) : nullptr;
+    if (!panel)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            pressedAt = mouse->position().toPoint();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if ((mouse->buttons() & Qt::LeftButton)
+            && (mouse->position().toPoint() - pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+            startDrag(panel);
+            return true;
+        }
+        return false;
+    }
+    case QEvent::ContextMenu:
+        PanelMenu(panel)->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TColorOut::Show_Keyboard_Menu()
+{
+    PanelMenu(rgbPanel)->popup(rgbPanel->mapToGlobal(rgbPanel->rect().center()));
+}
+
+void TColorOut::startDrag(TImage *panel)
+{
+    const TColor color = colourOf(panel);
+    const TChannels c = Unpack_Color(color);
+    auto *mime = new QMimeData;
+    mime->setColorData(To_QColor(color));
+    mime->setText(Color_Code_Text(c.Red, c.Green, c.Blue));
+    QPixmap swatch(24, 24);
+    swatch.fill(To_QColor(color));
+    {
+        QPainter painter(&swatch);
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, 23, 23);
+    }
+    auto *drag = new QDrag(panel);
+    drag->setMimeData(mime);
+    drag->setPixmap(swatch);
+    drag->setHotSpot(QPoint(12, 12));
+    drag->exec(Qt::CopyAction);
+}
+
+QMenu *TColorOut::PanelMenu(TImage *Panel)
+{
+    auto *menu = new QMenu(form);
+    menu->setObjectName(QStringLiteral("PanelMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const TChannels c = Unpack_Color(colourOf(Panel));
+    const QString quoted = Color_Code_Text(c.Red, c.Green, c.Blue);
+    const QString hex = Color_Hex_Text(c.Red, c.Green, c.Blue);
+    const QString rgb = Color_Rgb_Text(c.Red, c.Green, c.Blue);
+    const auto copy = [this](const QString &text) { return [this, text] { host.Copy_Text(text); }; };
+
+    menu->addAction(QStringLiteral("&Copy %1").arg(quoted), this, copy(quoted));
+    menu->addAction(QStringLiteral("Copy %1 &without quotes").arg(hex), this, copy(hex));
+    menu->addAction(QStringLiteral("Copy &%1").arg(rgb), this, copy(rgb));
+    menu->addSeparator();
+    // Always enabled: asking the clipboard's owner what it holds could keep
+    // the menu waiting on a program that does not answer.  A paste of
+    // something that is no colour beeps.
+    menu->addAction(QStringLiteral("&Paste colour"), this, commands.Paste);
+    QAction *pick = menu->addAction(QStringLiteral("Pic&k colour from screen"), this, commands.Pick);
+    pick->setEnabled(commands.Can_Pick());
+    return menu;
+}

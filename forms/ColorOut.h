@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ColorHost.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class QMenu;
+class TImage;
+
+// Colours that go out of the main window beyond its Copy buttons: a drag
+// from either panel carries its colour and its code, and a panel's menu (a
+// right click on it, or Shift+F10 or the Menu key for the RGB panel's)
+// copies the code in three forms, pastes a colour and picks one from the
+// screen.  Pasting and picking are the window's: it gives them here.
+class TColorOut : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct TCommands {
+        std::function<void()> Paste;
+        std::function<void()> Pick;
+        std::function<bool()> Can_Pick;
+    };
+
+    TColorOut(QWidget *Form, TColorHost &Host, TImage *RGB, TImage *Safe, TCommands Commands);
+
+    // The panel's menu, filled for the colour it shows now.
+    QMenu *PanelMenu(TImage *Panel);
+    // The menu the keyboard asks for: the RGB panel's, over its middle.
+    void Show_Keyboard_Menu();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void startDrag(TImage *panel);
+    TColor colourOf(const TImage *panel) const;
+
+    QWidget *form;
+    TColorHost &host;
+    TImage *rgbPanel;
+    TImage *safePanel;
+    TCommands commands;
+    QPoint pressedAt;
+};

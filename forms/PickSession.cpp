@@ -1,0 +1,51 @@
+#include "PickSession.h"
+
+#include "../desktop/ScreenPicker.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+TPickSession::TPickSession(QWidget *Form, TColorHost &Host)
+    : QObject(Form)
+    , form(Form)
+    , host(Host)
+    , picker(new TScreenPicker(this))
+{
+    form->installEventFilter(this);
+    connect(picker, &TScreenPicker::Hovered, this, [this](TColor Color) {
+        if (!previewed)
+            beforePreview = host.Shown_Colors().RGB;
+        previewed = true;
+        host.Set_Color(Color);
+    });
+    connect(picker, &TScreenPicker::Picked, this, [this](TColor Color) {
+        previewed = false;
+        host.Set_Color(Color);
+    });
+    connect(picker, &TScreenPicker::Cancelled, this, [this] {
+        if (previewed)
+            host.Set_Color(beforePreview);
+        previewed = false;
+    });
+    connect(picker, &TScreenPicker::Refused, this, [] { QApplication::beep(); });
+}
+
+bool TPickSession::Available() const
+{
+    return picker->Available();
+}
+
+void TPickSession::Start()
+{
+    picker->Start(form->windowHandle());
+}
+
+bool TPickSession::eventFilter(QObject *watched, QEvent *event)
+{
+    // The pick was asked from this window: it ends with it.
+    if (watched == form
+        && (event->type() == QEvent::Hide || (event->type() == QEvent::WindowStateChange && form->isMinimized())))
+        picker->Cancel();
+    return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ColorHost.h"
+
+#include <QObject>
+
+class QWidget;
+class TScreenPicker;
+
+// A pick from the screen asked from the main window.  As the pointer moves
+// (X11) the panels preview the colour under it; a click takes it.  A pick
+// that ends otherwise (Escape, a minute idle, a grab the server breaks,
+// the window hidden or minimised) goes back to the colour shown before the
+// first preview.  Only a preview is undone: where the desktop picks (the
+// portal) nothing is previewed, and what the user set meanwhile stays.  A
+// pick that cannot start beeps.
+class TPickSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    TPickSession(QWidget *Form, TColorHost &Host);
+
+    bool Available() const;
+    void Start();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *form;
+    TColorHost &host;
+    TScreenPicker *picker;
+    TColor beforePreview = 0;
+    bool previewed = false;
+};
