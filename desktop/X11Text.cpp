@@ -1,5 +1,24 @@
 #include "X11Text.h"
 
+namespace {
+
+// Tells the requestor that its request was answered in Property, or
+// refused when Property is XCB_NONE.
+void notifyRequestor(xcb_connection_t *connection, const xcb_selection_request_event_t &request, xcb_atom_t property)
+{
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = property;
+    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&notify));
+    xcb_flush(connection);
+}
+
+} // namespace
+
 TTextAtoms Intern_Text_Atoms(xcb_connection_t *Connection)
 {
     TTextAtoms atoms;
@@ -37,19 +56,5 @@ void Answer_Text_Request(xcb_connection_t *Connection, const TTextAtoms &Atoms,
     } else {
         property = XCB_NONE;
     }
-    Send_Selection_Notify(Connection, Request, property);
-}
-
-void Send_Selection_Notify(xcb_connection_t *Connection, const xcb_selection_request_event_t &Request,
-                           xcb_atom_t Property)
-{
-    xcb_selection_notify_event_t notify{};
-    notify.response_type = XCB_SELECTION_NOTIFY;
-    notify.time = Request.time;
-    notify.requestor = Request.requestor;
-    notify.selection = Request.selection;
-    notify.target = Request.target;
-    notify.property = Property;
-    xcb_send_event(Connection, 0, Request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&notify));
-    xcb_flush(Connection);
+    notifyRequestor(Connection, Request, property);
 }

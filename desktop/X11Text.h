@@ -19,11 +19,6 @@ struct TTextAtoms {
 
 TTextAtoms Intern_Text_Atoms(xcb_connection_t *Connection);
 
-// Tells the requestor that its request was answered in Property, or
-// refused when Property is XCB_NONE.
-void Send_Selection_Notify(xcb_connection_t *Connection, const xcb_selection_request_event_t &Request,
-                           xcb_atom_t Property);
-
 // Answers a request for the selection the caller owns with Text, in
 // whichever of the text targets the requestor asked for.
 void Answer_Text_Request(xcb_connection_t *Connection, const TTextAtoms &Atoms,

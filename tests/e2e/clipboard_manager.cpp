@@ -3,6 +3,8 @@
 // (SAVE_TARGETS), and from then on serves that text as the clipboard.
 // Prints "ready" once it manages the clipboard.
 
+#include "XcbTestTools.h"
+
 #include "desktop/X11Text.h"
 
 #include <cstdio>
@@ -68,7 +70,7 @@ int main()
             text = fetchClipboardText(connection, atoms, window, saved, request.time);
             ownedSince = Server_Time(connection, window);
             xcb_set_selection_owner(connection, window, atoms.Clipboard, ownedSince);
-            Send_Selection_Notify(connection, request, text.empty() ? xcb_atom_t(XCB_NONE) : request.property);
+            Answer_Request(connection, request, text.empty() ? xcb_atom_t(XCB_NONE) : request.property);
             std::printf("saved %s\n", text.c_str());
             std::fflush(stdout);
         } else if (request.selection == atoms.Clipboard) {

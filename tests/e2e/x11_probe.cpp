@@ -8,7 +8,7 @@
 //   x11_probe hang SELECTION   own SELECTION, print "owning", then "request"
 //                   for every request for it, never answered, and "lost"
 //                   when another client takes SELECTION
-#include "desktop/Xcb.h"
+#include "XcbTestTools.h"
 
 // The C header names a field "explicit", a keyword of C++.
 #define explicit xkb_explicit
