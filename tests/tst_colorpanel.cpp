@@ -1,5 +1,6 @@
 #include "painter/ColorPanel.h"
 #include "platform/Image.h"
+#include "Pixels.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -9,12 +10,6 @@
 #include <QTest>
 
 namespace {
-
-QRgb rgbOf(TColor color)
-{
-    const TChannels c = Unpack_Color(color);
-    return qRgb(c.Red, c.Green, c.Blue);
-}
 
 // The panel's text face: "Courier New", or where it is missing its
 // metric-compatible stand-in; 16 points at 96 dpi are 21 pixels.

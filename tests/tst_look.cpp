@@ -1,12 +1,14 @@
 #include "forms/AboutUnit.h"
 #include "forms/Quorvel_ColorUnit.h"
 
+#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <memory>
@@ -193,9 +195,14 @@ void TestLook::focusedBarIsMarked()
     QCOMPARE(QApplication::focusWidget(), form->ScrollBar_Green);
     QVERIFY(look(form->ScrollBar_Green) != look(form->ScrollBar_Red));
     QCOMPARE(look(form->ScrollBar_Red), look(form->ScrollBar_Blue));
-    // Steady: the mark does not blink away.
+    // Steady: nothing pending or scheduled takes the mark away again, as a
+    // blinking mark's timer would.
     const QImage marked = look(form->ScrollBar_Green);
-    QTest::qWait(700);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(form->ScrollBar_Green).isEmpty());
+    for (const QTimer *timer : form->ScrollBar_Green->findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
     QCOMPARE(look(form->ScrollBar_Green), marked);
 }
 

@@ -1,4 +1,5 @@
 #include "forms/Quorvel_ColorUnit.h"
+#include "Pixels.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -14,12 +15,6 @@
 #include <memory>
 
 namespace {
-
-QRgb rgbOf(TColor color)
-{
-    const TChannels c = Unpack_Color(color);
-    return qRgb(c.Red, c.Green, c.Blue);
-}
 
 bool panelShows(TImage *image, TColor fill, TColor text)
 {

@@ -20,7 +20,7 @@ case_name="the tree"
 "$py" "$here/read_tree.py" check || { "$py" "$here/read_tree.py" dump >&2; fail "$case_name"; }
 
 case_name="a key press changes the value a screen reader reads"
-xdotool windowfocus "$window" 2>/dev/null || true
+focus "$window"
 key Right Right Right
 read_value() {
     "$py" -c 'import pyatspi,sys

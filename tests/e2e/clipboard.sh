@@ -84,7 +84,7 @@ echo "ok - $case_name"
 case_name="a copy made while the helper starts is not overwritten"
 use_held_helper
 copy_red_and_close
-click 404 72 # Close; the program waits for its helper
+click_on close # the program waits for its helper
 wait_for 15 test -e "$workdir/helper-started" || fail "$case_name: the helper did not start"
 echo -n "newer" | xclip -selection clipboard
 wait_for 15 clipboard_is newer || fail "$case_name: the newer copy did not take"
@@ -99,7 +99,7 @@ echo "ok - $case_name"
 case_name="a slow helper is waited for, not killed"
 use_held_helper
 copy_red_and_close
-click 404 72
+click_on close
 wait_for 15 test -e "$workdir/helper-started" || fail "$case_name: the helper did not start"
 sleep 1 # slower than any helper should ever be
 : >"$workdir/helper-go"

@@ -11,21 +11,15 @@ source "$(dirname "$0")/lib.sh"
 
 SCREEN_SIZE=1400x900x24 start_x
 start_program "$program"
-rgb_panel="19 187"
-xdotool windowfocus "$window" 2>/dev/null || true
-xdotool mousemove "$((win_x + 400))" "$((win_y + 150))"
+focus "$window"
 
-set_clipboard() {
-    echo -n "$1" | xclip -selection clipboard
-    wait_for 15 clipboard_is "$1" || fail "$case_name: xclip did not take '$1'"
-}
 # after_keys KEYS... : presses them with the pointer over the window.
 after_keys() {
-    xdotool mousemove "$((win_x + 400))" "$((win_y + 150))"
+    point_at background
     key "$@"
 }
 expect_panels() { # RGB-CODE SAFE-CODE RGB-PANEL-COLOUR
-    wait_for 15 pixel_is $rgb_panel "$3" || fail "$case_name: RGB panel shows $(pixel $rgb_panel), expected $3"
+    wait_for 15 panel_is rgb "$3" || fail "$case_name: RGB panel shows $(panel_colour rgb), expected $3"
     expect_code rgb "$1"
     expect_code safe "$2"
 }
@@ -101,9 +95,9 @@ echo "ok - $case_name"
 
 case_name="K picks a colour from the screen"
 xsetroot -solid '#12ab34'
-after_keys shift+F10 k
+pick_from_menu
 xdotool mousemove 20 20
-wait_for 15 pixel_is $rgb_panel 12AB34 || fail "$case_name: the panel shows $(pixel $rgb_panel) while over the root"
+wait_for 15 panel_is rgb 12AB34 || fail "$case_name: the panel shows $(panel_colour rgb) while over the root"
 xdotool click 1
 expect_panels '"#12AB34"' '"#009933"' 12AB34
 echo "ok - $case_name"
@@ -112,9 +106,9 @@ case_name="Escape cancels a pick and restores the colour"
 set_clipboard "#C86432"
 after_keys ctrl+v
 expect_panels '"#C86432"' '"#CC6633"' C86432
-after_keys shift+F10 k
+pick_from_menu
 xdotool mousemove 20 20
-wait_for 15 pixel_is $rgb_panel 12AB34 || fail "$case_name: no live colour: $(pixel $rgb_panel)"
+wait_for 15 panel_is rgb 12AB34 || fail "$case_name: no live colour: $(panel_colour rgb)"
 key Escape
 expect_panels '"#C86432"' '"#CC6633"' C86432
 echo "ok - $case_name"
@@ -168,7 +162,7 @@ case_name="a colour dropped from another program"
 pids+=($!)
 wait_for 30 xdotool search --onlyvisible --name '^Drag source$' || fail "$case_name: no drag source"
 drag 60 640 "$((win_x + 300))" "$((win_y + 60))" "$workdir/source.log" accepted
-wait_for 15 pixel_is $rgb_panel 2EE6A0 || fail "$case_name: the window shows $(pixel $rgb_panel)"
+wait_for 15 panel_is rgb 2EE6A0 || fail "$case_name: the window shows $(panel_colour rgb)"
 expect_code rgb '"#2EE6A0"'
 expect_code safe '"#33FF99"'
 echo "ok - $case_name"

@@ -51,8 +51,8 @@ echo "ok - $case_name"
 
 case_name="a colour to start with shows in both panels"
 start_program "$program" '#3A7BD5'
-wait_for 15 pixel_is 19 187 3A7BD5 || fail "$case_name: RGB panel $(pixel 19 187)"
-wait_for 15 pixel_is 243 187 3366CC || fail "$case_name: safe panel $(pixel 243 187)"
+wait_for 15 panel_is rgb 3A7BD5 || fail "$case_name: RGB panel $(panel_colour rgb)"
+wait_for 15 panel_is safe 3366CC || fail "$case_name: safe panel $(panel_colour safe)"
 expect_code rgb '"#3A7BD5"'
 close_program
 echo "ok - $case_name"
@@ -60,8 +60,8 @@ echo "ok - $case_name"
 case_name="--print prints the colour shown when the window closes"
 for format in "hex|#FFFFFF" "quoted|\"#FFFFFF\"" "rgb|rgb(255, 255, 255)"; do
     start_program "$program" --print --format "${format%%|*}" '#000080'
-    click 329 138 # the white colour button
-    wait_for 15 pixel_is 19 187 FFFFFF || fail "$case_name: the button did not set white"
+    click $(colour_button 7) # white
+    wait_for 15 panel_is rgb FFFFFF || fail "$case_name: the button did not set white"
     close_program
     [ "$(cat "$workdir/program.log")" = "${format#*|}" ] || fail "$case_name: printed '$(cat "$workdir/program.log")'"
 done

@@ -117,6 +117,21 @@ window_geometry() {
                               /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
+# The main window's controls where its description puts them, in window
+# coordinates (logical pixels): a button by its middle, a panel by a point
+# inside its frame clear of its code, a scroll bar by a point on its
+# groove, and a point on the window's own background.
+declare -A spot=(
+    [copy_rgb]="116 296" [copy_safe]="340 296" [about]="404 32" [close]="404 72"
+    [rgb_panel]="19 187" [safe_panel]="243 187" [background]="400 150"
+    [red_bar]="200 36" [green_bar]="200 68" [blue_bar]="200 100"
+    [red_left_arrow]="78 36" [red_right_arrow]="339 36" [red_groove_far]="300 36"
+)
+# colour_button I: the middle of colour button I (0 black ... 7 white).
+colour_button() {
+    echo "$((91 + 34 * $1)) 139"
+}
+
 # scaled V: V logical pixels in device pixels, at QT_SCALE_FACTOR.
 scaled() {
     awk -v v="$1" -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'
@@ -126,19 +141,55 @@ scaled() {
 click() {
     xdotool mousemove "$((win_x + $(scaled "$1")))" "$((win_y + $(scaled "$2")))" click 1
 }
+# click_on NAME: a left click on a spot of the table above.
+click_on() {
+    # shellcheck disable=SC2086
+    click ${spot[$1]}
+}
+# point_at NAME: the pointer over a spot, so that keys go to the window.
+point_at() {
+    local x y
+    read -r x y <<<"${spot[$1]}"
+    xdotool mousemove "$((win_x + $(scaled "$x")))" "$((win_y + $(scaled "$y")))"
+}
 
 key() {
     xdotool key --clearmodifiers "$@"
+}
+
+# focus WINDOW: gives WINDOW the keyboard focus, through the window manager
+# where one runs, and waits until the server has given it.
+has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+focus() {
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        xdotool windowactivate "$1" || fail "${case_name:-focus}: the window manager would not activate window $1"
+    else
+        xdotool windowfocus "$1" || fail "${case_name:-focus}: window $1 could not take the focus"
+    fi
+    wait_for 15 has_focus "$1" ||
+        fail "${case_name:-focus}: window $1 never got the focus, window $(xdotool getwindowfocus) has it"
+}
+
+# pick_from_menu: the RGB panel's menu from the keyboard, then K.
+pick_from_menu() {
+    point_at background
+    key shift+F10 k
 }
 
 clipboard() {
     xclip -o -selection clipboard 2>/dev/null
 }
 
-# pixel X Y: the colour on screen at window coordinates, as RRGGBB.
-pixel() {
-    import -silent -window root -crop "1x1+$((win_x + $1))+$((win_y + $2))" -depth 8 txt:- 2>/dev/null |
+# screen_pixel X Y: the colour on the screen at device pixel X,Y, as RRGGBB.
+screen_pixel() {
+    import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | awk 'NR == 1'
+}
+# pixel X Y: the same at window coordinates, in device pixels.
+pixel() {
+    screen_pixel "$((win_x + $1))" "$((win_y + $2))"
 }
 
 clipboard_is() {
@@ -148,14 +199,28 @@ clipboard_is() {
 pixel_is() {
     [ "$(pixel "$1" "$2")" = "$3" ]
 }
+# panel_is rgb|safe RRGGBB: that panel shows that colour, at any scale.
+panel_is() {
+    local x y
+    read -r x y <<<"${spot[$1_panel]}"
+    pixel_is "$(scaled "$x")" "$(scaled "$y")" "$2"
+}
+panel_colour() {
+    local x y
+    read -r x y <<<"${spot[$1_panel]}"
+    pixel "$(scaled "$x")" "$(scaled "$y")"
+}
+
+# set_clipboard TEXT: another client owns the clipboard with TEXT.
+set_clipboard() {
+    echo -n "$1" | xclip -selection clipboard
+    wait_for 15 clipboard_is "$1" || fail "${case_name:-set_clipboard}: xclip did not take '$1'"
+}
 
 # expect_code WHICH CODE: presses a Copy button and checks what is pasted.
 expect_code() {
-    local x
-    case "$1" in rgb) x=108 ;; safe) x=332 ;; esac
-    echo -n "stale" | xclip -selection clipboard
-    wait_for 15 clipboard_is stale
-    click "$x" 296
+    set_clipboard stale
+    click_on "copy_$1"
     wait_for 15 clipboard_is "$2" || fail "$case_name: $1 Copy gave '$(clipboard)', expected '$2'"
 }
 
@@ -169,7 +234,7 @@ about_gone() {
 
 # open_about: presses About and waits for the About window, left in $about.
 open_about() {
-    click 404 32
+    click_on about
     wait_for 15 about_visible || fail "$case_name: the About window did not open"
     about=$(xdotool search --onlyvisible --name '^About Quorvel$' | awk 'NR == 1')
 }
@@ -179,7 +244,7 @@ open_about() {
 close_program() {
     local started status=0
     started=$(date +%s%N)
-    click 404 72
+    click_on close
     wait "$program_pid" || status=$?
     close_ms=$(( ($(date +%s%N) - started) / 1000000 ))
     [ "$status" -eq 0 ] || fail "$case_name: exit code $status"

@@ -45,7 +45,7 @@ group_box_lines
 echo "ok - $case_name"
 
 case_name="the focused scroll bar is marked, the others look alike"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus "$window"
 bars_marked() {
     local red green blue
     red=$(bar_look 24) green=$(bar_look 56) blue=$(bar_look 88)
@@ -53,13 +53,6 @@ bars_marked() {
 }
 wait_for 30 bars_marked || fail "$case_name: red $(bar_look 24), green $(bar_look 56), blue $(bar_look 88)"
 echo "ok - $case_name"
-
-# Panel interiors, and a point on each red scroll bar part, in window coordinates.
-rgb_panel="19 187"
-safe_panel="243 187"
-red_right_arrow="339 36"
-red_left_arrow="78 36"
-red_groove_far="300 36"
 
 # name | action | RGB code | safe code | RGB panel colour
 cases=(
@@ -69,35 +62,35 @@ cases=(
     "end key goes to 255|key End|\"#FF0000\"|\"#FF0000\"|FF0000"
     "arrow key left|key Left|\"#FE0000\"|\"#FF0000\"|FE0000"
     "home key goes to 0|key Home|\"#000000\"|\"#000000\"|000000"
-    "click on the right arrow|click $red_right_arrow|\"#010000\"|\"#000000\"|010000"
-    "click in the groove pages by 16|click $red_groove_far|\"#110000\"|\"#000000\"|110000"
-    "click on the left arrow|click $red_left_arrow|\"#100000\"|\"#000000\"|100000"
+    "click on the right arrow|click_on red_right_arrow|\"#010000\"|\"#000000\"|010000"
+    "click in the groove pages by 16|click_on red_groove_far|\"#110000\"|\"#000000\"|110000"
+    "click on the left arrow|click_on red_left_arrow|\"#100000\"|\"#000000\"|100000"
     "tab to green and page|key Tab Next Next|\"#102000\"|\"#003300\"|102000"
 )
 # The eight colour buttons, left to right.
 colours=(000000 0000FF 00FF00 00FFFF FF0000 FF00FF FFFF00 FFFFFF)
 for i in "${!colours[@]}"; do
     c=${colours[$i]}
-    cases+=("colour button $c|click $((91 + 34 * i)) 139|\"#$c\"|\"#$c\"|$c")
+    cases+=("colour button $c|click $(colour_button "$i")|\"#$c\"|\"#$c\"|$c")
 done
-cases+=("the button of the colour shown|click 91 139|\"#000000\"|\"#000000\"|000000")
+cases+=("the button of the colour shown|click $(colour_button 0)|\"#000000\"|\"#000000\"|000000")
 
 for row in "${cases[@]}"; do
     IFS='|' read -r case_name action code_rgb code_safe panel <<<"$row"
     $action
     expect_code rgb "$code_rgb"
     expect_code safe "$code_safe"
-    wait_for 15 pixel_is $rgb_panel "$panel" || fail "$case_name: RGB panel shows $(pixel $rgb_panel), expected $panel"
+    wait_for 15 panel_is rgb "$panel" || fail "$case_name: RGB panel shows $(panel_colour rgb), expected $panel"
     echo "ok - $case_name"
     # Copy took the focus; Tab goes on past About and Close, wrapping to red.
     key Tab Tab Tab
 done
 
 case_name="drag the blue thumb to the end"
-blue_thumb_y=100
-xdotool mousemove "$((win_x + 100))" "$((win_y + blue_thumb_y))" mousedown 1
-for x in 150 200 250 300 400; do xdotool mousemove "$((win_x + x))" "$((win_y + blue_thumb_y))"; done
-wait_for 15 pixel_is $safe_panel "0000FF" || fail "$case_name: safe panel shows $(pixel $safe_panel) during the drag"
+read -r _ blue_y <<<"${spot[blue_bar]}"
+xdotool mousemove "$((win_x + 100))" "$((win_y + blue_y))" mousedown 1
+for x in 150 200 250 300 400; do xdotool mousemove "$((win_x + x))" "$((win_y + blue_y))"; done
+wait_for 15 panel_is safe 0000FF || fail "$case_name: safe panel shows $(panel_colour safe) during the drag"
 xdotool mouseup 1
 expect_code rgb '"#0000FF"'
 echo "ok - $case_name"
@@ -110,8 +103,7 @@ echo "ok - $case_name"
 # about_round_trip: copies the memo's first line, so every key sent before
 # it has been handled when the clipboard shows it.
 about_round_trip() {
-    echo -n stale | xclip -selection clipboard
-    wait_for 15 clipboard_is stale
+    set_clipboard stale
     key ctrl+Home shift+End ctrl+c
     wait_for 15 clipboard_is Quorvel || fail "$case_name: no round trip: clipboard '$(clipboard)'"
 }
@@ -155,21 +147,19 @@ key Return
 wait_for 30 about_gone || fail "$case_name: Enter did not close About"
 echo "ok - $case_name"
 
-click 91 139 # black: all channels 0
-wheel() { # wheel BAR-Y BUTTON [MODIFIER]
-    xdotool mousemove "$((win_x + 200))" "$((win_y + $1))"
+click $(colour_button 0) # black: all channels 0
+wheel() { # wheel BAR BUTTON [MODIFIER]
+    point_at "$1"
     if [ -n "${3:-}" ]; then xdotool keydown "$3" click "$2" keyup "$3"; else xdotool click "$2"; fi
 }
-red_y=36
-green_y=68
 # name | wheel arguments | RGB code
 wheel_cases=(
-    "wheel down on red adds 1|$red_y 5|\"#010000\""
-    "wheel up on red takes 1|$red_y 4|\"#000000\""
-    "shift and wheel down add 16|$red_y 5 shift|\"#100000\""
-    "ctrl and wheel down add 16|$red_y 5 ctrl|\"#200000\""
-    "wheel right on green adds 1|$green_y 7|\"#200100\""
-    "wheel left on green takes 1|$green_y 6|\"#200000\""
+    "wheel down on red adds 1|red_bar 5|\"#010000\""
+    "wheel up on red takes 1|red_bar 4|\"#000000\""
+    "shift and wheel down add 16|red_bar 5 shift|\"#100000\""
+    "ctrl and wheel down add 16|red_bar 5 ctrl|\"#200000\""
+    "wheel right on green adds 1|green_bar 7|\"#200100\""
+    "wheel left on green takes 1|green_bar 6|\"#200000\""
 )
 for row in "${wheel_cases[@]}"; do
     IFS='|' read -r case_name action code <<<"$row"
@@ -185,8 +175,7 @@ expect_code rgb '"#200000"'
 echo "ok - $case_name"
 
 case_name="Tab to Copy Safe and Enter copies the safe code"
-echo -n "stale" | xclip -selection clipboard
-wait_for 30 clipboard_is stale
+set_clipboard stale
 key Tab Return
 wait_for 30 clipboard_is '"#330000"' || fail "$case_name: pasted '$(clipboard)'"
 echo "ok - $case_name"

@@ -25,11 +25,6 @@ static unsigned char lines_bits[] = {
  0x20, 0x04, 0x20, 0x04, 0x20, 0x04, 0x20, 0x04 };
 EOF
 xsetroot -bitmap "$workdir/lines.xbm" -fg "#$line" -bg "#$ground"
-# screen_pixel X Y: the colour on the screen at device pixel X,Y, RRGGBB.
-screen_pixel() {
-    import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | awk 'NR == 1'
-}
 [ "$(screen_pixel 325 300)$(screen_pixel 326 300)$(screen_pixel 330 300)" = "$line$ground$line" ] ||
     fail "the lines are not on the root"
 
@@ -215,15 +210,6 @@ wait_for 15 grep -q ready "$workdir/bells.log" || fail "no bell counter: $(cat "
 bells() {
     grep -c '^bell' "$workdir/bells.log" || true
 }
-# panel_is RRGGBB: the RGB panel shows that colour.
-panel_is() {
-    pixel_is "$(scaled 19)" "$(scaled 187)" "$1"
-}
-# menu_pick: the RGB panel's menu, then K, with the pointer over the window.
-menu_pick() {
-    xdotool mousemove "$((win_x + $(scaled 400)))" "$((win_y + $(scaled 150)))"
-    key shift+F10 k
-}
 # menu_window: the program's window shown that is not its main window.
 menu_window() {
     xdotool search --onlyvisible --class quorvel 2>/dev/null | grep -vx "$window" | awk 'NR == 1'
@@ -240,19 +226,19 @@ for scale in 1.5 2; do
     export QT_SCALE_FACTOR=$scale
     case_name="scale $scale: the preview follows the arrows by one device pixel, Enter takes"
     start_program "$program"
-    xdotool windowfocus "$window" 2>/dev/null || true
-    menu_pick
+    focus "$window"
+    pick_from_menu
     wait_for 15 "$x11" held || fail "$case_name: no pick"
     xdotool mousemove 329 20 # above the window
-    wait_for 15 panel_is "$ground" || fail "$case_name: the panel shows $(pixel "$(scaled 19)" "$(scaled 187)") at 329"
+    wait_for 15 panel_is rgb "$ground" || fail "$case_name: the panel shows $(panel_colour rgb) at 329"
     key Right
-    wait_for 15 panel_is "$line" || fail "$case_name: the panel shows $(pixel "$(scaled 19)" "$(scaled 187)") at 330"
+    wait_for 15 panel_is rgb "$line" || fail "$case_name: the panel shows $(panel_colour rgb) at 330"
     key Right
-    wait_for 15 panel_is "$ground" || fail "$case_name: the panel shows $(pixel "$(scaled 19)" "$(scaled 187)") at 331"
+    wait_for 15 panel_is rgb "$ground" || fail "$case_name: the panel shows $(panel_colour rgb) at 331"
     key shift+Left
     wait_for 15 pointer_at "321 20" || fail "$case_name: Shift+Left took the pointer to $(xdotool getmouselocation)"
     key Right Right Right Right
-    wait_for 15 panel_is "$line" || fail "$case_name: the panel shows $(pixel "$(scaled 19)" "$(scaled 187)") at 325"
+    wait_for 15 panel_is rgb "$line" || fail "$case_name: the panel shows $(panel_colour rgb) at 325"
     key Return
     wait_for 15 eval '! "$x11" held' || fail "$case_name: Enter did not end the pick"
     expect_code rgb "\"#$line\""
@@ -286,12 +272,12 @@ expect_code rgb '"#000000"'
 echo "ok - $case_name"
 
 case_name="the panel menu opens at once while the clipboard's owner never answers"
-xdotool windowfocus "$window" 2>/dev/null || true
+focus "$window"
 "$x11" hang CLIPBOARD >"$workdir/hang.log" 2>&1 &
 pids+=($!)
 wait_for 15 grep -q owning "$workdir/hang.log" || fail "$case_name: the test could not own the clipboard"
 started=$(date +%s%N)
-xdotool mousemove "$((win_x + 400))" "$((win_y + 150))"
+point_at background
 key shift+F10 c
 # Nothing may read the clipboard before the copy has taken it over: the
 # reader would hang on the owner.
@@ -308,18 +294,22 @@ pids+=($!)
 wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep "window id" >/dev/null' ||
     fail "openbox did not start: $(tail -n 5 "$workdir/openbox.log")"
 start_program "$program" '#102030'
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-wait_for 15 panel_is 102030 || fail "$case_name: the start colour is not shown"
-menu_pick
+focus "$window"
+wait_for 15 panel_is rgb 102030 || fail "$case_name: the start colour is not shown"
+pick_from_menu
 wait_for 15 "$x11" held || fail "$case_name: no pick"
 xdotool mousemove 1013 750 # on a line, clear of the window
-wait_for 15 panel_is "$line" || fail "$case_name: no preview"
+wait_for 15 panel_is rgb "$line" || fail "$case_name: no preview"
 xdotool windowminimize "$window"
 wait_for 15 eval '! "$x11" held' || fail "$case_name: the pick goes on after the window was minimised"
 wait_for 15 eval '! loupe_shown' || fail "$case_name: the loupe stays"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowmap "$window"
-wait_for 15 xdotool search --onlyvisible --name '^Quorvel$' || fail "$case_name: the window did not come back"
-read -r win_x win_y _ _ < <(window_geometry "$window")
-wait_for 15 panel_is 102030 || fail "$case_name: the preview was not undone: $(pixel 19 187)"
+# Activating restores it; the window manager then puts it back in its
+# frame, so where it stands is read again at every look.
+focus "$window"
+restored_panel_is() {
+    read -r win_x win_y _ _ < <(window_geometry "$window")
+    panel_is rgb "$1"
+}
+wait_for 15 restored_panel_is 102030 || fail "$case_name: the preview was not undone: $(panel_colour rgb)"
 expect_code rgb '"#102030"'
 echo "ok - $case_name"

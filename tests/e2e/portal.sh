@@ -70,6 +70,36 @@ wait_for 15 grep -q NameAcquired "$workdir/responses.log" || fail "no bus monito
 responses() {
     grep -c 'member=Response' "$workdir/responses.log" || true
 }
+# The questions asked of the portal's properties, and every answer.
+dbus-monitor --session "type='method_call',member='Get'" "type='error'" "type='method_return'" \
+    >"$workdir/calls.log" 2>&1 &
+pids+=($!)
+wait_for 15 grep -q NameAcquired "$workdir/calls.log" || fail "no bus monitor for calls"
+# bus_name_of PID: the unique name of that process's connection to the bus.
+bus_name_of() {
+    local name
+    for name in $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"'); do
+        if [ "$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+            awk '/uint32/ { print $2 }')" = "$1" ]; then
+            echo "$name"
+            return 0
+        fi
+    done
+    return 1
+}
+# version_answered NAME: a property question that NAME asked has been
+# answered, with a value or an error.
+version_answered() {
+    awk -v me="$1" '
+        function field(name,   i, kv) {
+            for (i = 1; i <= NF; i++) if (index($i, name "=") == 1) { split($i, kv, "="); return kv[2] }
+        }
+        /^method call / && index($0, " sender=" me " ") && / member=Get$/ { asked[field("serial")] = 1 }
+        /^(error|method return) / && index($0, " destination=" me " ") && (field("reply_serial") in asked) { found = 1 }
+        END { exit !found }' "$workdir/calls.log"
+}
 picks() {
     grep -c '^pick ' "$workdir/backend.log" || true
 }
@@ -87,16 +117,17 @@ wait_pick() {
 wait_response() {
     local want=$1
     wait_for 15 eval '[ "$(responses)" -ge "$want" ]' || fail "$case_name: $(responses) answers, not $1"
+    round_trips
+}
+# round_trips: twice through the program's window, so that what reached it
+# before has been handled.
+round_trips() {
     local trip
     for trip in 1 2; do
-        set_clipboard_stale
-        click 108 296
+        set_clipboard stale
+        click_on copy_rgb
         wait_for 15 eval '! clipboard_is stale' || fail "$case_name: Copy did nothing"
     done
-}
-set_clipboard_stale() {
-    echo -n stale | xclip -selection clipboard
-    wait_for 15 clipboard_is stale
 }
 
 case_name="--pick prints the colour the portal answers, with no parent window"
@@ -115,12 +146,7 @@ out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
 echo "ok - $case_name"
 
 start_program "$program"
-xdotool windowfocus "$window" 2>/dev/null || true
-# pick_from_menu: the RGB panel's menu, then K.
-pick_from_menu() {
-    xdotool mousemove "$((win_x + 400))" "$((win_y + 150))"
-    key shift+F10 k
-}
+focus "$window"
 
 case_name="a pick from the window names it as the parent and takes the answer"
 steer SetMode hold
@@ -140,7 +166,7 @@ case_name="what the user sets while the portal picks stays when it is cancelled"
 asked=$(picks)
 pick_from_menu
 wait_pick $((asked + 1))
-click 261 138 # the magenta colour button
+click $(colour_button 5) # magenta
 expect_code rgb '"#FF00FF"'
 answered=$(responses)
 steer Release cancel
@@ -171,8 +197,14 @@ case_name="with no desktop backend behind the portal the item is disabled"
 stop_frontend
 start_frontend "$workdir/no-portals"
 start_program "$program"
-xdotool windowfocus "$window" 2>/dev/null || true
-set_clipboard_stale
+focus "$window"
+# The menu opens only once the program has had the portal's answer to its
+# question (an error, with no backend): before it, the item is disabled
+# whatever the program makes of the answer.
+wait_for 15 eval 'ours=$(bus_name_of "$program_pid")' || fail "$case_name: the program is not on the bus"
+wait_for 15 version_answered "$ours" || fail "$case_name: the portal never answered $ours: $(tail "$workdir/calls.log")"
+round_trips
+set_clipboard stale
 asked=$(picks)
 # K on a disabled item leaves the menu open: C then copies.
 pick_from_menu

@@ -35,6 +35,8 @@ random_point() {
     echo "$((win_x + x)) $((win_y + y))"
 }
 keys=(Left Right Up Down Prior Next Home End Tab shift+Tab Escape)
+bars=(red_bar green_bar blue_bar)
+copies=(copy_rgb copy_safe)
 
 case_name="warm-up"
 # Warm up every path once, so that first-use allocations are not counted.
@@ -54,7 +56,7 @@ while ((sent < events && SECONDS < deadline)); do
             sent=$((sent + 3))
             ;;
         3 | 4)
-            row=$((24 + 32 * (RANDOM % 3)))
+            read -r _ row <<<"${spot[${bars[$((RANDOM % 3))]}]}"
             batch+=(mousemove "$((win_x + 80 + RANDOM % 260))" "$((win_y + row))" mousedown 1)
             for _ in 1 2 3; do batch+=(mousemove "$((win_x + 60 + RANDOM % 300))" "$((win_y + row))"); done
             batch+=(mouseup 1)
@@ -65,11 +67,13 @@ while ((sent < events && SECONDS < deadline)); do
             sent=$((sent + 1))
             ;;
         8)
-            batch+=(mousemove "$((win_x + 116 + 224 * (RANDOM % 2)))" "$((win_y + 296))" click 1)
+            read -r x y <<<"${spot[${copies[$((RANDOM % 2))]}]}"
+            batch+=(mousemove "$((win_x + x))" "$((win_y + y))" click 1)
             sent=$((sent + 3))
             ;;
         9)
-            batch+=(mousemove "$((win_x + 91 + 34 * (RANDOM % 8)))" "$((win_y + 139))" click 1)
+            read -r x y < <(colour_button $((RANDOM % 8)))
+            batch+=(mousemove "$((win_x + x))" "$((win_y + y))" click 1)
             sent=$((sent + 3))
             ;;
         esac
@@ -88,14 +92,13 @@ echo "ok - $sent events in $((seconds - (deadline - SECONDS))) s, the program is
 # clipboard is the colour on screen.
 case_name="after the storm"
 for which in rgb safe; do
-    echo -n "stale" | xclip -selection clipboard
-    wait_for 15 clipboard_is stale
-    if [ "$which" = rgb ]; then click 116 296; panel="19 187"; else click 340 296; panel="243 187"; fi
-    wait_for 15 sh -c '[ "$(xclip -o -selection clipboard)" != stale ]' || fail "$which Copy gave nothing"
+    set_clipboard stale
+    click_on "copy_$which"
+    wait_for 15 eval '! clipboard_is stale' || fail "$which Copy gave nothing"
     code=$(clipboard)
     [[ "$code" =~ ^\"#[0-9A-F]{6}\"$ ]] || fail "$which Copy gave '$code'"
     hex=${code:2:6}
-    pixel_is $panel "$hex" || fail "$which panel shows $(pixel $panel), its code is $code"
+    panel_is "$which" "$hex" || fail "$which panel shows $(panel_colour "$which"), its code is $code"
     echo "ok - the $which panel shows $code"
 done
 

@@ -37,7 +37,7 @@ has_frame() {
 round_trip() {
     read -r win_x win_y _ _ < <(window_geometry "$window")
     key "$1"
-    wait_for 15 pixel_is 19 187 "$2" || fail "$case_name: no round trip: panel $(pixel 19 187)"
+    wait_for 15 panel_is rgb "$2" || fail "$case_name: no round trip: panel $(panel_colour rgb)"
 }
 
 # Without a window manager, the frame is announced by hand.
@@ -46,7 +46,7 @@ start_program "$program"
 xdotool windowmove "$window" 40 30
 wait_for 15 eval '[ "$(window_geometry "$window" | cut -d" " -f1-2)" = "40 30" ]' || fail "$case_name: not moved"
 xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 4,4,20,4
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+focus "$window"
 round_trip End FF0000
 [ "$(window_geometry "$window" | cut -d' ' -f1-2)" = "40 30" ] || fail "$case_name: at $(window_geometry "$window")"
 echo "ok - $case_name"
@@ -56,7 +56,7 @@ wait "$program_pid" 2>/dev/null || true
 case_name="placing ends once the frame is known, a frame of zero size too"
 start_program "$program"
 xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 0,0,0,0
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+focus "$window"
 round_trip End FF0000
 placed=$(window_geometry "$window")
 xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 10,10,30,10
@@ -95,7 +95,7 @@ for scale in 1 1.5 2; do
         xdotool windowmove "$window" 40 30
         wait_for 15 eval '[ "$(outer_geometry "$window")" != "$centred_at" ]' || fail "$case_name: still at $centred_at"
         moved=$(outer_geometry "$window")
-        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        focus "$window"
         round_trip End FF0000
         [ "$(outer_geometry "$window")" = "$moved" ] || fail "$case_name: moved on from $moved to $(outer_geometry "$window")"
         echo "ok - $case_name"
@@ -104,7 +104,7 @@ for scale in 1 1.5 2; do
     case_name="at scale $scale the About window is sizeable, centred, its outer size 482 x 288"
     # The window manager moved the main window into its frame.
     read -r win_x win_y _ _ < <(window_geometry "$window")
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    focus "$window"
     open_about
     wait_for 15 has_frame "$about" || fail "$case_name: the About window has no frame"
     actions=$(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS)
@@ -119,7 +119,7 @@ for scale in 1 1.5 2; do
     echo "ok - $case_name"
 
     case_name="at scale $scale Alt+F4 closes the About window"
-    xdotool windowactivate --sync "$about" 2>/dev/null || true
+    focus "$about"
     key alt+F4
     wait_for 15 about_gone || fail "$case_name"
     echo "ok - $case_name"
