@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures Quorvel side by side with a bare Qt window of the same size and
 # with a program showing QColorDialog, in one run:
-#   start-up to the first mapped window (median of RUNS, on a private Xvfb),
-#   resident memory once shown,
+#   start-up to the first mapped window and to its first paint (median of
+#     RUNS, on a private Xvfb), resident memory once painted,
 #   one step: a channel change, then Qt repaints what it dirtied,
 #   one channel change with a forced repaint of the whole window (an exposure),
 #     each of these two in microseconds (offscreen) and in instructions
@@ -22,11 +22,11 @@ start_x
 programs=(quorvel bare colordialog)
 declare -A command=([quorvel]="$build/quorvel" [bare]="$build/bench/bench_window bare"
                     [colordialog]="$build/bench/bench_window colordialog")
-declare -A start_ms rss_kb us ir
+declare -A mapped_ms painted_ms rss_kb us ir
 
 for p in "${programs[@]}"; do
     # shellcheck disable=SC2086
-    read -r start_ms[$p] rss_kb[$p] < <("$build/bench/bench_startup" "$runs" ${command[$p]} 2>/dev/null)
+    read -r mapped_ms[$p] painted_ms[$p] rss_kb[$p] < <("$build/bench/bench_startup" "$runs" ${command[$p]} 2>/dev/null)
     for mode in step repaint; do
         us[$p.$mode]=$(QT_QPA_PLATFORM=offscreen "$build/bench/bench_update" "$p" "$mode" "$changes" 2>/dev/null)
         out="$workdir/callgrind.$p.$mode"
@@ -43,7 +43,8 @@ verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t ? "met" : "missed") }
 row() { printf '%-34s %12s %12s %14s\n' "$@"; }
 
 row "" quorvel bare colordialog
-row "start-up to mapped (ms)" "${start_ms[quorvel]}" "${start_ms[bare]}" "${start_ms[colordialog]}"
+row "start-up to mapped (ms)" "${mapped_ms[quorvel]}" "${mapped_ms[bare]}" "${mapped_ms[colordialog]}"
+row "start-up to first paint (ms)" "${painted_ms[quorvel]}" "${painted_ms[bare]}" "${painted_ms[colordialog]}"
 row "resident after start (kB)" "${rss_kb[quorvel]}" "${rss_kb[bare]}" "${rss_kb[colordialog]}"
 row "one step (instructions)" "${ir[quorvel.step]}" "${ir[bare.step]}" "${ir[colordialog.step]}"
 row "one step (us)" "${us[quorvel.step]}" "${us[bare.step]}" "${us[colordialog.step]}"
@@ -58,7 +59,8 @@ check "step: quorvel / colordialog" "$(ratio "${ir[quorvel.step]}" "${ir[colordi
     "time $(ratio "${us[quorvel.step]}" "${us[colordialog.step]}")"
 check "full repaint: quorvel / colordialog" "$(ratio "${ir[quorvel.repaint]}" "${ir[colordialog.repaint]}")" 0.25 \
     "time $(ratio "${us[quorvel.repaint]}" "${us[colordialog.repaint]}")"
-check "start-up: quorvel / bare" "$(ratio "${start_ms[quorvel]}" "${start_ms[bare]}")" 1.25
+check "start-up, first paint: quorvel / bare" "$(ratio "${painted_ms[quorvel]}" "${painted_ms[bare]}")" 1.25
+check "start-up, mapped: quorvel / bare" "$(ratio "${mapped_ms[quorvel]}" "${mapped_ms[bare]}")" 1.25
 check "memory: quorvel - bare (kB)" "$((rss_kb[quorvel] - rss_kb[bare]))" 3072
 echo
 printf '%-40s %8s ns\n' "refusing a 5 MB paste (median)" "$("$build/bench/bench_parse" 101)"

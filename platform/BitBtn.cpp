@@ -1,11 +1,11 @@
 #include "BitBtn.h"
 
+#include "Picture.h"
 #include "PixelRatio.h"
 
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QtMath>
 
@@ -39,7 +39,7 @@ void TBitBtn::SetGlyph(const QString &Path)
     glyphPath = Path;
     setIcon(QIcon());
     glyphRatio = 0;
-    const QSize strip = QImageReader(Path).size();
+    const QSize strip = Picture_Size(Path);
     if (strip.isValid())
         setIconSize(QSize(strip.height(), strip.height()));
     if (isVisible())
@@ -52,7 +52,7 @@ void TBitBtn::makeGlyph()
     if (glyphPath.isEmpty() || ratio == glyphRatio)
         return;
     glyphRatio = ratio;
-    QImage strip(glyphPath);
+    QImage strip = Read_Picture(glyphPath);
     if (strip.isNull())
         return;
     strip = strip.convertToFormat(QImage::Format_ARGB32);

@@ -4,8 +4,11 @@
 #include "FormAccessible.h"
 #include "FormKeys.h"
 #include "FormPlacement.h"
+#include "Picture.h"
 
 #include <QDialog>
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 void Apply_Form_Settings(QWidget *Form)
@@ -24,6 +27,10 @@ void Apply_Form_Settings(QWidget *Form)
     Form->setWindowFlags(flags);
     if (fixed)
         Form->setFixedSize(Form->size());
+
+    const QString icon = Form->property("Icon").toString();
+    if (!icon.isEmpty())
+        Form->setWindowIcon(QPixmap::fromImage(Read_Picture(icon)));
 
     Apply_Font_Heights(Form);
     Install_Form_Accessible();

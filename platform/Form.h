@@ -8,6 +8,7 @@ class QWidget;
 //   BorderIcons  any of "biSystemMenu", "biMinimize", "biMaximize", comma-separated
 //   Position     "poScreenCenter": centred on the whole screen when first shown
 //   OuterSize    the size of the window with its frame, applied when first shown
+//   Icon         the window's icon, a picture of the program's resources
 // A dialog without a cancel button is not closed by Escape.
 // Font point sizes are turned into the pixel heights the fonts were designed at.
 void Apply_Form_Settings(QWidget *Form);

@@ -1,9 +1,9 @@
 #include "Image.h"
 
+#include "Picture.h"
 #include "PixelRatio.h"
 
 #include <QAccessibleWidget>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -77,7 +77,7 @@ void TImage::decodePicture() const
     if (!picturePending)
         return;
     picturePending = false;
-    bitmap = QImage(picturePath);
+    bitmap = Read_Picture(picturePath);
 }
 
 QSize TImage::pictureSize() const
@@ -116,7 +116,7 @@ void TImage::SetPicture(const QString &Path)
     picturePath = Path;
     canvas.reset();
     bitmap = QImage();
-    pictureSizeOnFile = QImageReader(Path).size();
+    pictureSizeOnFile = Picture_Size(Path);
     picturePending = pictureSizeOnFile.isValid();
     fitToPicture();
     coverChanged();

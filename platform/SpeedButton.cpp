@@ -23,6 +23,9 @@ TSpeedButton::TSpeedButton(QWidget *parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // A speed button's size until its owner gives it one; shown without a
+    // size, a tool button would measure its caption for a size hint.
+    resize(23, 22);
 }
 
 void TSpeedButton::SetFontColor(TColor Color)

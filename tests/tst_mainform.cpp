@@ -75,6 +75,8 @@ private Q_SLOTS:
 
     void copyGlyphBesideCaption();
     void copyPutsNineCharacters();
+    void hiddenEditCopiesAsALineEdit_data();
+    void hiddenEditCopiesAsALineEdit();
     void mouseOnScrollBar();
     void dragFollowsThumb();
     void keysOnScrollBar_data();
@@ -151,7 +153,7 @@ void TestMainForm::controls_data()
     row("Image_Safe", "TImage", "GroupBox2", {8, 16, 201, 89}, "");
     row("BitBtn_Copy_Safe", "TBitBtn", "GroupBox2", {8, 112, 201, 33}, "Copy");
     row("BitBtn_Close", "TBitBtn", "Form_Main", {360, 56, 89, 33}, "Close");
-    row("Edit_Temp", "QLineEdit", "Form_Main", {24, 168, 121, 21}, "Edit_Temp");
+    row("Edit_Temp", "TEdit", "Form_Main", {24, 168, 121, 21}, "Edit_Temp");
 }
 
 void TestMainForm::controls()
@@ -173,7 +175,7 @@ void TestMainForm::controls()
         QCOMPARE(label->text(), text);
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         QCOMPARE(button->text(), text);
-    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+    else if (auto *edit = qobject_cast<TEdit *>(widget))
         QCOMPARE(edit->text(), text);
     QCOMPARE(widget->isVisible(), name != QLatin1String("Edit_Temp"));
 }
@@ -448,6 +450,40 @@ void TestMainForm::copyPutsNineCharacters()
     QTest::mouseClick(form->BitBtn_Copy_Safe, Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("\"#CC0000\""));
     QVERIFY(!form->Edit_Temp->isVisible());
+}
+
+void TestMainForm::hiddenEditCopiesAsALineEdit_data()
+{
+    // Steps on the edit: t sets a text, s selects all, c copies.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("set, select, copy") << "tsc";
+    QTest::newRow("copy with nothing selected") << "tc";
+    QTest::newRow("a new text clears the selection") << "tstc";
+    QTest::newRow("copy twice") << "tscc";
+    QTest::newRow("select an empty edit") << "sc";
+}
+
+void TestMainForm::hiddenEditCopiesAsALineEdit()
+{
+    QFETCH(QString, steps);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    // What a line edit leaves on the clipboard is what Edit_Temp must.
+    const auto run = [&](auto &edit) {
+        clipboard->setText(QStringLiteral("stale"));
+        int texts = 0;
+        for (const QChar step : steps) {
+            if (step == u't')
+                edit.setText(QStringLiteral("\"#%1\"").arg(++texts, 6, 10, QLatin1Char('0')));
+            else if (step == u's')
+                edit.selectAll();
+            else
+                edit.copy();
+        }
+        return clipboard->text();
+    };
+    QLineEdit lineEdit;
+    TEdit hidden;
+    QCOMPARE(run(hidden), run(lineEdit));
 }
 
 void TestMainForm::mouseOnScrollBar()
