@@ -92,7 +92,9 @@ void startHelper(const QString &path, const QByteArray &text, xcb_window_t owner
         Write_To_Pipe(toHelper[1], text.constData(), std::size_t(text.size()));
     close(toHelper[1]);
     if (started) {
-        // Its answer, or its end, makes the pipe readable.
+        // Its answer, or its end, makes the pipe readable.  A loop of its
+        // own: the application's has ended, and Qt answers the helper's
+        // question for the clipboard only while a loop runs.
         QEventLoop waiting;
         QSocketNotifier answered(fromHelper[0], QSocketNotifier::Read);
         QObject::connect(&answered, &QSocketNotifier::activated, &waiting, &QEventLoop::quit);

@@ -118,6 +118,7 @@ void TForm_Main::Set_Color(TColor Color)
 
 void TForm_Main::BitBtn_AboutClick()
 {
+    // Modal: the About window's own loop runs inside this handler.
     if (Form_About)
         Form_About->exec();
 }
