@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
+#include "../colour/ColorReader.h"
 #include "../colour/ColorText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +22,47 @@ QString optionName(const QString &argument)
 {
     QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
     return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+// The formats of --format, by name.
+const struct {
+    const char *name;
+    TCommandLine::TFormat format;
+} formats[] = {{"hex", TCommandLine::cfHex}, {"quoted", TCommandLine::cfQuoted}, {"rgb", TCommandLine::cfRgb},
+               {"hsl", TCommandLine::cfHsl}, {"hwb", TCommandLine::cfHwb},       {"oklch", TCommandLine::cfOklch}};
+const QString formatNames = QStringLiteral("hex, quoted, rgb, hsl, hwb or oklch");
+
+// Text from the command line as an error line shows it: on the one line,
+// with nothing that a terminal would take for a command of its own.
+QString shown(const QString &text)
+{
+    constexpr qsizetype longest = 40;
+    QString out = text.left(longest);
+    for (QChar &ch : out) {
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+            ch = QChar(QChar::ReplacementCharacter);
+    }
+    return text.size() > longest ? out + QStringLiteral("...") : out;
+}
+
+// Why a colour was refused, in words.
+QString refusal(const QString &text, TColorRefusal why)
+{
+    const QString quoted = QLatin1Char('\'') + shown(text) + QLatin1Char('\'');
+    switch (why) {
+    case TColorRefusal::Transparent:
+        return QStringLiteral("%1 is transparent, and Quorvel shows opaque colours only").arg(quoted);
+    case TColorRefusal::Evaluated:
+        return QStringLiteral("%1 is worked out by a browser on its page, not a fixed colour").arg(quoted);
+    case TColorRefusal::SystemColor:
+        return QStringLiteral("%1 is a system colour, which each browser and desktop chooses").arg(quoted);
+    case TColorRefusal::TooLong:
+        return QStringLiteral("%1 is longer than any colour Quorvel reads").arg(quoted);
+    case TColorRefusal::NotAColour:
+    case TColorRefusal::None:
+        break;
+    }
+    return QStringLiteral("%1 is no colour").arg(quoted);
 }
 
 TCommandLine failed(const QString &what)
@@ -81,7 +125,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
                 format = argument.mid(argument.indexOf(QLatin1Char('=')) + 1);
             } else {
                 if (i + 1 >= Arguments.size())
-                    return failed(QStringLiteral("'--format' needs one of hex, quoted, rgb"));
+                    return failed(QStringLiteral("'--format' needs one of %1").arg(formatNames));
                 format = Arguments.at(++i);
             }
         } else {
@@ -98,14 +142,11 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         return line;
     }
     if (format) {
-        if (*format == QLatin1String("hex"))
-            line.Format = TCommandLine::cfHex;
-        else if (*format == QLatin1String("quoted"))
-            line.Format = TCommandLine::cfQuoted;
-        else if (*format == QLatin1String("rgb"))
-            line.Format = TCommandLine::cfRgb;
-        else
-            return failed(QStringLiteral("unknown format '%1' (hex, quoted or rgb)").arg(*format));
+        const auto known = std::find_if(std::begin(formats), std::end(formats),
+                                        [&](const auto &f) { return *format == QLatin1String(f.name); });
+        if (known == std::end(formats))
+            return failed(QStringLiteral("unknown format '%1' (%2)").arg(shown(*format), formatNames));
+        line.Format = known->format;
         if (!line.Print && !pick)
             return failed(QStringLiteral("'--format' goes with '--print' or '--pick'"));
     }
@@ -115,9 +156,10 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         return failed(line.Print ? QStringLiteral("'--pick' and '--print' do not go together")
                                          : QStringLiteral("'--pick' takes no colour"));
     if (colourText) {
-        line.Color = Parse_Color_Text(*colourText);
-        if (!line.Color)
-            return failed(QStringLiteral("'%1' is no colour").arg(*colourText));
+        const TColorReading reading = Read_Color_Text(*colourText);
+        if (!reading.Color)
+            return failed(refusal(*colourText, reading.Refusal));
+        line.Color = reading.Color;
     }
     line.Action = pick ? TCommandLine::caPick : TCommandLine::caRun;
     return line;
@@ -131,6 +173,12 @@ QString Format_Color(TColor Color, TCommandLine::TFormat Format)
         return Color_Code_Text(c.Red, c.Green, c.Blue);
     case TCommandLine::cfRgb:
         return Color_Rgb_Text(c.Red, c.Green, c.Blue);
+    case TCommandLine::cfHsl:
+        return Color_Hsl_Text(Color);
+    case TCommandLine::cfHwb:
+        return Color_Hwb_Text(Color);
+    case TCommandLine::cfOklch:
+        return Color_Oklch_Text(Color);
     case TCommandLine::cfHex:
         break;
     }
@@ -146,15 +194,20 @@ QString Usage_Text()
         "\n"
         "Pick an RGB colour and copy its HTML code.\n"
         "\n"
-        "  COLOUR             start with this colour: #3A7BD5, 3a7bd5, #abc,\n"
-        "                     'rgb(58, 123, 213)' or a CSS colour name\n"
+        "  COLOUR             start with this colour, in any form CSS writes a fixed\n"
+        "                     colour in: #3A7BD5, 3a7bd5, #abc, 'rgb(58 123 213)',\n"
+        "                     'hsl(215 65% 53%)', 'oklch(58.6% 0.153 257.2)', teal, ...\n"
         "  --print            when the window closes, print the code of the colour\n"
         "                     it shows\n"
         "  --pick             show no window: pick one colour from the screen, print\n"
         "                     its code and exit (status 1 when cancelled)\n"
-        "  --format FORMAT    how --print and --pick write the code: hex (#3A7BD5,\n"
-        "                     the default), quoted (\"#3A7BD5\", as Copy gives it)\n"
-        "                     or rgb (rgb(58, 123, 213))\n"
+        "  --format FORMAT    how --print and --pick write the code:\n"
+        "                       hex     #3A7BD5 (the default)\n"
+        "                       quoted  \"#3A7BD5\", as Copy gives it\n"
+        "                       rgb     rgb(58, 123, 213)\n"
+        "                       hsl     hsl(215 65% 53.14%)\n"
+        "                       hwb     hwb(215 22.7% 16.4%)\n"
+        "                       oklch   oklch(58.6% 0.153 257.2)\n"
         "  --copy             with --pick: also put the code on the clipboard\n"
         "  -h, --help         show this help and exit\n"
         "  -v, --version      show the version and exit\n"

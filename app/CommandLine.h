@@ -11,7 +11,7 @@
 // -display, ...) are left for QApplication, in QtArguments.
 struct TCommandLine {
     enum TAction { caRun, caHelp, caVersion, caPick, caError };
-    enum TFormat { cfHex, cfQuoted, cfRgb };
+    enum TFormat { cfHex, cfQuoted, cfRgb, cfHsl, cfHwb, cfOklch };
 
     TAction Action = caRun;
     std::optional<TColor> Color; // to start with

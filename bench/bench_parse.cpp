@@ -1,7 +1,7 @@
 // How long the colour text reader takes to refuse five megabytes of pasted
 // text, the worst a clipboard gives it: bench_parse RUNS, prints the
 // median in nanoseconds.
-#include "colour/ColorText.h"
+#include "colour/ColorReader.h"
 
 #include <QElapsedTimer>
 #include <QString>

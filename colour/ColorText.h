@@ -3,20 +3,24 @@
 #include "ColorArithmetic.h"
 
 #include <QString>
-#include <QStringView>
 
 #include <optional>
 
-// Colour codes in the forms a web page writes them, in and out.
+// Colour codes in the forms a web page writes them.  The hsl(), hwb() and
+// oklch() forms are written in CSS's space syntax, hue in degrees without
+// a unit; each reads back, by CSS's rules, as exactly the colour it was
+// written for, and no number in it keeps a decimal that it could drop and
+// still do so.  Where the hue makes no difference (a grey), it is 0.
 
 // "#C86432", without the quotes of Color_Code_Text.
 QString Color_Hex_Text(int Red, int Green, int Blue);
 // "rgb(200, 100, 50)", as CSS writes it.
 QString Color_Rgb_Text(int Red, int Green, int Blue);
-
-// Reads a colour from text as a user pastes or drops it: "#RRGGBB",
-// "RRGGBB", "#RGB", "rgb(r, g, b)" with whole numbers 0 to 255, or a CSS
-// colour name (CSS Color 4's, rebeccapurple too); letters in either case,
-// surrounding white space and double quotes ignored.  Anything else gives
-// nothing; text of more than 4096 characters is refused unread.
-std::optional<TColor> Parse_Color_Text(QStringView Text);
+// "hsl(20 60% 49%)"
+QString Color_Hsl_Text(TColor Color);
+// "hwb(20 19.6% 21.6%)"
+QString Color_Hwb_Text(TColor Color);
+// "oklch(61.4% 0.142 45)", the lightness in percent; only numbers that
+// give the colour within half a step of each channel before any gamut
+// mapping, so that a screen of a wider gamut shows the same colour.
+QString Color_Oklch_Text(TColor Color);

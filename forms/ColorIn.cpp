@@ -1,6 +1,6 @@
 #include "ColorIn.h"
 
-#include "../colour/ColorText.h"
+#include "../colour/ColorReader.h"
 #include "../colour/QtColor.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "ColorOut.h"
 
+#include "../colour/ColorNames.h"
 #include "../colour/ColorText.h"
 #include "../colour/QtColor.h"
 #include "../platform/Image.h"
@@ -94,7 +95,8 @@ QMenu *TColorOut::PanelMenu(TImage *Panel)
     auto *menu = new QMenu(form);
     menu->setObjectName(QStringLiteral("PanelMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const TChannels c = Unpack_Color(colourOf(Panel));
+    const TColor color = colourOf(Panel);
+    const TChannels c = Unpack_Color(color);
     const QString quoted = Color_Code_Text(c.Red, c.Green, c.Blue);
     const QString hex = Color_Hex_Text(c.Red, c.Green, c.Blue);
     const QString rgb = Color_Rgb_Text(c.Red, c.Green, c.Blue);
@@ -103,6 +105,14 @@ QMenu *TColorOut::PanelMenu(TImage *Panel)
     menu->addAction(QStringLiteral("&Copy %1").arg(quoted), this, copy(quoted));
     menu->addAction(QStringLiteral("Copy %1 &without quotes").arg(hex), this, copy(hex));
     menu->addAction(QStringLiteral("Copy &%1").arg(rgb), this, copy(rgb));
+    const QString hsl = Color_Hsl_Text(color);
+    const QString hwb = Color_Hwb_Text(color);
+    const QString oklch = Color_Oklch_Text(color);
+    menu->addAction(QStringLiteral("Copy &%1").arg(hsl), this, copy(hsl));
+    menu->addAction(QStringLiteral("Copy hw&%1").arg(hwb.mid(2)), this, copy(hwb));
+    menu->addAction(QStringLiteral("Copy &%1").arg(oklch), this, copy(oklch));
+    if (const std::optional<QString> name = Color_Name(color))
+        menu->addAction(QStringLiteral("Copy &name %1").arg(*name), this, copy(*name));
     menu->addSeparator();
     // Always enabled: asking the clipboard's owner what it holds could keep
     // the menu waiting on a program that does not answer.  A paste of

@@ -144,29 +144,46 @@ void TestColorTransfer::dropSetsTheColour()
 
 void TestColorTransfer::panelMenus_data()
 {
+    QTest::addColumn<uint>("colour");
     QTest::addColumn<bool>("safe");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("copied");
 
-    QTest::newRow("RGB panel") << false
+    const QStringList pasteAndPick{"", "&Paste colour", "Pic&k colour from screen"};
+    QTest::newRow("RGB panel") << uint(Pack_Color(200, 100, 50)) << false
                                << QStringList{"&Copy \"#C86432\"", "Copy #C86432 &without quotes",
-                                              "Copy &rgb(200, 100, 50)", "", "&Paste colour",
-                                              "Pic&k colour from screen"}
-                               << QStringList{"\"#C86432\"", "#C86432", "rgb(200, 100, 50)"};
-    QTest::newRow("safe panel") << true
+                                              "Copy &rgb(200, 100, 50)", "Copy &hsl(20 60% 49%)",
+                                              "Copy hw&b(20 19.6% 21.6%)", "Copy &oklch(61.4% 0.142 45)"}
+                                      + pasteAndPick
+                               << QStringList{"\"#C86432\"", "#C86432", "rgb(200, 100, 50)", "hsl(20 60% 49%)",
+                                              "hwb(20 19.6% 21.6%)", "oklch(61.4% 0.142 45)"};
+    QTest::newRow("safe panel") << uint(Pack_Color(200, 100, 50)) << true
                                 << QStringList{"&Copy \"#CC6633\"", "Copy #CC6633 &without quotes",
-                                               "Copy &rgb(204, 102, 51)", "", "&Paste colour",
-                                               "Pic&k colour from screen"}
-                                << QStringList{"\"#CC6633\"", "#CC6633", "rgb(204, 102, 51)"};
+                                               "Copy &rgb(204, 102, 51)", "Copy &hsl(20 60% 50%)",
+                                               "Copy hw&b(20 20% 20%)", "Copy &oklch(62.3% 0.145 45)"}
+                                       + pasteAndPick
+                                << QStringList{"\"#CC6633\"", "#CC6633", "rgb(204, 102, 51)", "hsl(20 60% 50%)",
+                                               "hwb(20 20% 20%)", "oklch(62.3% 0.145 45)"};
+    QTest::newRow("a colour with a name") << uint(Pack_Color(0, 128, 128)) << false
+                                          << QStringList{"&Copy \"#008080\"", "Copy #008080 &without quotes",
+                                                         "Copy &rgb(0, 128, 128)", "Copy &hsl(180 100% 25%)",
+                                                         "Copy hw&b(180 0% 50%)", "Copy &oklch(54.3% 0.0927 195)",
+                                                         "Copy &name teal"}
+                                                 + pasteAndPick
+                                          << QStringList{"\"#008080\"", "#008080", "rgb(0, 128, 128)",
+                                                         "hsl(180 100% 25%)", "hwb(180 0% 50%)",
+                                                         "oklch(54.3% 0.0927 195)", "teal"};
 }
 
 void TestColorTransfer::panelMenus()
 {
+    QFETCH(uint, colour);
     QFETCH(bool, safe);
     QFETCH(QStringList, items);
     QFETCH(QStringList, copied);
 
-    form->Set_Color(Pack_Color(200, 100, 50));
+    form->Set_Color(colour);
+    const QString code = form->Code_RGB;
     auto *colourOut = form->findChild<TColorOut *>();
     QVERIFY(colourOut);
     std::unique_ptr<QMenu> menu(colourOut->PanelMenu(safe ? form->Image_Safe : form->Image_RGB));
@@ -181,8 +198,19 @@ void TestColorTransfer::panelMenus()
         QCOMPARE(QGuiApplication::clipboard()->text(), copied.at(i));
     }
     // Copying sets nothing.
-    QCOMPARE(form->Code_RGB, QStringLiteral("\"#C86432\""));
+    QCOMPARE(form->Code_RGB, code);
 }
+
+namespace {
+QAction *item(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+} // namespace
 
 void TestColorTransfer::pasteItemAlwaysThere()
 {
@@ -190,17 +218,19 @@ void TestColorTransfer::pasteItemAlwaysThere()
     // The menu asks the clipboard nothing: Paste is there whatever it holds.
     QGuiApplication::clipboard()->setText(QStringLiteral("no colour"));
     std::unique_ptr<QMenu> menu(colourOut->PanelMenu(form->Image_RGB));
-    QAction *paste = menu->actions().at(4);
-    QVERIFY(paste->isEnabled());
+    QAction *paste = item(menu.get(), QStringLiteral("&Paste colour"));
+    QVERIFY(paste && paste->isEnabled());
     QSignalSpy spy(form.get(), &TForm_Main::Updated);
     paste->trigger();
     QCOMPARE(spy.count(), 0);
     // Off X11 and Wayland there is no screen to pick from.
-    QVERIFY(!menu->actions().at(5)->isEnabled());
+    QAction *pick = item(menu.get(), QStringLiteral("Pic&k colour from screen"));
+    QVERIFY(pick && !pick->isEnabled());
 
     QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
     menu.reset(colourOut->PanelMenu(form->Image_Safe));
-    paste = menu->actions().at(4);
+    paste = item(menu.get(), QStringLiteral("&Paste colour"));
+    QVERIFY(paste);
     paste->trigger();
     QCOMPARE(spy.count(), 1);
     // Paste sets the chosen colour; the safe panel follows.
@@ -218,7 +248,7 @@ void TestColorTransfer::menuKeyOpensThePanelMenu()
     QApplication::sendEvent(focused, &menuKey);
     QMenu *menu = nullptr;
     QTRY_VERIFY((menu = form->findChild<QMenu *>(QStringLiteral("PanelMenu"))) && menu->isVisible());
-    QCOMPARE(menu->actions().at(4)->text(), QStringLiteral("&Paste colour"));
+    QVERIFY(item(menu, QStringLiteral("&Paste colour")));
     menu->close();
 }
 

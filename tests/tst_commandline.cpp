@@ -50,6 +50,12 @@ void TestCommandLine::parses_data()
                                          << 0x030201 << true << C::cfRgb << false << none;
     QTest::newRow("--format=quoted") << QStringList{"--print", "--format=quoted"} << C::caRun << -1 << true
                                      << C::cfQuoted << false << none;
+    QTest::newRow("--print --format oklch") << QStringList{"--print", "--format", "oklch"} << C::caRun << -1 << true
+                                           << C::cfOklch << false << none;
+    QTest::newRow("--pick --format=hsl") << QStringList{"--pick", "--format=hsl"} << C::caPick << -1 << false
+                                         << C::cfHsl << false << none;
+    QTest::newRow("an oklch() colour") << QStringList{"oklch(58.6% 0.153 257.2)"} << C::caRun << 0xD57B3A << false
+                                       << C::cfHex << false << none;
     QTest::newRow("--pick") << QStringList{"--pick"} << C::caPick << -1 << false << C::cfHex << false << none;
     QTest::newRow("--pick --copy --format rgb") << QStringList{"--pick", "--copy", "--format", "rgb"} << C::caPick
                                                 << -1 << false << C::cfRgb << true << none;
@@ -90,7 +96,16 @@ void TestCommandLine::refuses_data()
     QTest::newRow("a second colour") << QStringList{"#000000", "#FFFFFF"} << "one colour at most";
     QTest::newRow("no colour") << QStringList{"#12345"} << "'#12345' is no colour";
     QTest::newRow("a name that is none") << QStringList{"notacolour"} << "'notacolour' is no colour";
-    QTest::newRow("unknown format") << QStringList{"--print", "--format", "hsl"} << "unknown format 'hsl'";
+    QTest::newRow("unknown format") << QStringList{"--print", "--format", "hsv"} << "unknown format 'hsv'";
+    QTest::newRow("a transparent colour") << QStringList{"rgb(1 2 3 / 0.5)"}
+                                          << "'rgb(1 2 3 / 0.5)' is transparent, and Quorvel shows opaque colours only";
+    QTest::newRow("a colour worked out on a page") << QStringList{"calc(1)"} << "'calc(1)' is worked out by a browser";
+    QTest::newRow("currentcolor") << QStringList{"currentColor"} << "'currentColor' is worked out by a browser";
+    QTest::newRow("a system colour") << QStringList{"Canvas"} << "'Canvas' is a system colour";
+    QTest::newRow("too long") << QStringList{QString(70, 'a')} << "is longer than any colour";
+    QTest::newRow("a control character stays off the terminal") << QStringList{"rgb(1\x1b[2J 2 3)"}
+                                                                  << "'rgb(1\uFFFD[2J 2 3)' is no colour";
+    QTest::newRow("a line break stays on the line") << QStringList{"#12\n345"} << "'#12\uFFFD345' is no colour";
     QTest::newRow("format without a value") << QStringList{"--print", "--format"} << "'--format' needs";
     QTest::newRow("format alone") << QStringList{"--format", "rgb"} << "'--format' goes with";
     QTest::newRow("copy without pick") << QStringList{"--print", "--copy"} << "'--copy' goes with '--pick'";
@@ -117,6 +132,9 @@ void TestCommandLine::formats_data()
     QTest::newRow("hex") << TCommandLine::cfHex << "#3A7BD5";
     QTest::newRow("quoted") << TCommandLine::cfQuoted << "\"#3A7BD5\"";
     QTest::newRow("rgb") << TCommandLine::cfRgb << "rgb(58, 123, 213)";
+    QTest::newRow("hsl") << TCommandLine::cfHsl << "hsl(215 65% 53.14%)";
+    QTest::newRow("hwb") << TCommandLine::cfHwb << "hwb(215 22.7% 16.4%)";
+    QTest::newRow("oklch") << TCommandLine::cfOklch << "oklch(58.6% 0.153 257.2)";
 }
 
 void TestCommandLine::formats()

@@ -1,0 +1,342 @@
+#include "ColorSpaces.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using TMatrix = std::array<TCoords, 3>;
+
+constexpr double pi = 3.14159265358979323846;
+
+TCoords operator*(const TMatrix &m, const TCoords &v)
+{
+    TCoords out{};
+    for (std::size_t row = 0; row < 3; ++row)
+        out[row] = m[row][0] * v[0] + m[row][1] * v[1] + m[row][2] * v[2];
+    return out;
+}
+
+template <typename F>
+TCoords each(const TCoords &v, F f)
+{
+    return {f(v[0]), f(v[1]), f(v[2])};
+}
+
+bool finite(const TCoords &v)
+{
+    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
+}
+
+// A transfer function mirrored for negative values, as CSS extends them.
+template <typename F>
+double mirrored(double v, F onMagnitude)
+{
+    return std::copysign(onMagnitude(std::abs(v)), v);
+}
+
+// The matrices of CSS Color 4's sample code, rows times columns.
+const TMatrix linSrgbToXyz{{{0.41239079926595934, 0.357584339383878, 0.1804807884018343},
+                            {0.21263900587151027, 0.715168678767756, 0.07219231536073371},
+                            {0.01933081871559182, 0.11919477979462598, 0.9505321522496607}}};
+const TMatrix xyzToLinSrgb{{{3.2409699419045226, -1.537383177570094, -0.4986107602930034},
+                            {-0.9692436362808796, 1.8759675015077202, 0.04155505740717559},
+                            {0.05563007969699366, -0.20397695888897652, 1.0569715142428786}}};
+const TMatrix linP3ToXyz{{{0.4865709486482162, 0.26566769316909306, 0.1982172852343625},
+                          {0.2289745640697488, 0.6917385218365064, 0.079286914093745},
+                          {0.0, 0.04511338185890264, 1.043944368900976}}};
+const TMatrix linProphotoToXyzD50{{{0.7977604896723027, 0.13518583717574031, 0.0313493495815248},
+                                   {0.2880711282292934, 0.7118432178101014, 0.00008565396060525902},
+                                   {0.0, 0.0, 0.8251046025104601}}};
+const TMatrix linA98ToXyz{{{0.5766690429101305, 0.1855582379065463, 0.1882286462349947},
+                           {0.29734497525053605, 0.6273635662554661, 0.07529145849399788},
+                           {0.02703136138641234, 0.07068885253582723, 0.9913375368376388}}};
+const TMatrix lin2020ToXyz{{{0.6369580483012914, 0.14461690358620832, 0.1688809751641721},
+                            {0.2627002120112671, 0.6779980715188708, 0.05930171646986196},
+                            {0.0, 0.028072693049087428, 1.060985057710791}}};
+// Bradford chromatic adaptation.
+const TMatrix d50ToD65{{{0.9554734527042182, -0.023098536874261423, 0.0632593086610217},
+                        {-0.028369706963208136, 1.0099954580058226, 0.021041398966943008},
+                        {0.012314001688319899, -0.020507696433477912, 1.3303659366080753}}};
+const TMatrix xyzToLms{{{0.8190224432164319, 0.3619062562801221, -0.12887378261216414},
+                        {0.0329836671980271, 0.9292868468965546, 0.03614466816999844},
+                        {0.048177199566046255, 0.26423952494422764, 0.6335478258136937}}};
+const TMatrix lmsToOklab{{{0.2104542553, 0.7936177850, -0.0040720468},
+                          {1.9779984951, -2.4285922050, 0.4505937099},
+                          {0.0259040371, 0.7827717662, -0.8086757660}}};
+const TMatrix lmsToXyz{{{1.2268798733741557, -0.5578149965554813, 0.28139105017721583},
+                        {-0.04057576262431372, 1.1122868293970594, -0.07171106666151701},
+                        {-0.07637294974672142, -0.4214933239627914, 1.5869240244272418}}};
+const TMatrix oklabToLms{{{0.99999999845051981432, 0.39633779217376785678, 0.21580375806075880339},
+                          {1.0000000088817607767, -0.1055613423236563494, -0.063854174771705903402},
+                          {1.0000000546724109177, -0.089484182094965759684, -1.2914855378640917399}}};
+
+// The D50 white of Lab, from its 4-figure chromaticity.
+const TCoords whiteD50{0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585};
+
+double linSrgb(double v)
+{
+    return mirrored(v, [](double a) { return a < 0.04045 ? a / 12.92 : std::pow((a + 0.055) / 1.055, 2.4); });
+}
+
+double gamSrgb(double v)
+{
+    return mirrored(v, [](double a) { return a > 0.0031308 ? 1.055 * std::pow(a, 1 / 2.4) - 0.055 : 12.92 * a; });
+}
+
+double linProphoto(double v)
+{
+    return mirrored(v, [](double a) { return a <= 16.0 / 512 ? a / 16 : std::pow(a, 1.8); });
+}
+
+double linA98(double v)
+{
+    return mirrored(v, [](double a) { return std::pow(a, 563.0 / 256); });
+}
+
+double lin2020(double v)
+{
+    constexpr double alpha = 1.09929682680944;
+    constexpr double beta = 0.018053968510807;
+    return mirrored(v, [](double a) { return a < beta * 4.5 ? a / 4.5 : std::pow((a + alpha - 1) / alpha, 1 / 0.45); });
+}
+
+TCoords oklabOfXyz(const TCoords &xyz)
+{
+    return lmsToOklab * each(xyzToLms * xyz, [](double c) { return std::cbrt(c); });
+}
+
+TCoords xyzOfOklab(const TCoords &oklab)
+{
+    return lmsToXyz * each(oklabToLms * oklab, [](double c) { return c * c * c; });
+}
+
+TCoords srgbOfOklab(const TCoords &oklab)
+{
+    return each(xyzToLinSrgb * xyzOfOklab(oklab), gamSrgb);
+}
+
+TCoords oklabOfSrgb(const TCoords &srgb)
+{
+    return oklabOfXyz(linSrgbToXyz * each(srgb, linSrgb));
+}
+
+TCoords rectangular(const TCoords &polar)
+{
+    const double h = polar[2] * pi / 180;
+    return {polar[0], polar[1] * std::cos(h), polar[1] * std::sin(h)};
+}
+
+bool inGamut(const TCoords &srgb)
+{
+    return std::all_of(srgb.begin(), srgb.end(), [](double c) { return c >= 0 && c <= 1; });
+}
+
+TCoords clip(const TCoords &srgb)
+{
+    return each(srgb, [](double c) { return std::clamp(c, 0.0, 1.0); });
+}
+
+double deltaEOK(const TCoords &one, const TCoords &two)
+{
+    return std::hypot(one[0] - two[0], one[1] - two[1], one[2] - two[2]);
+}
+
+TColor eightBit(const TCoords &srgb)
+{
+    const auto channel = [](double c) { return int(std::floor(c * 255 + 0.5)); };
+    return Pack_Color(channel(srgb[0]), channel(srgb[1]), channel(srgb[2]));
+}
+
+// CSS Color 4's gamut mapping to sRGB of a colour outside it, given as
+// OKLab: binary search on the chroma with local MINDE.
+TCoords gamutMapped(const TCoords &originOklab)
+{
+    const double lightness = originOklab[0];
+    if (lightness >= 1)
+        return {1, 1, 1};
+    if (lightness <= 0)
+        return {0, 0, 0};
+    constexpr double jnd = 0.02;
+    constexpr double epsilon = 0.0001;
+    const double hue = std::atan2(originOklab[2], originOklab[1]) * 180 / pi;
+    const auto oklabAtChroma = [&](double chroma) { return rectangular({lightness, chroma, hue}); };
+
+    TCoords current = originOklab;
+    TCoords clipped = clip(srgbOfOklab(current));
+    double e = deltaEOK(oklabOfSrgb(clipped), current);
+    if (e < jnd)
+        return clipped;
+    double min = 0;
+    double max = std::hypot(originOklab[1], originOklab[2]);
+    bool minInGamut = true;
+    // Halving a finite interval ends; an infinite chroma has no middle.
+    if (!std::isfinite(max))
+        return {std::nan(""), 0, 0};
+    while (max - min > epsilon) {
+        const double chroma = (min + max) / 2;
+        current = oklabAtChroma(chroma);
+        const TCoords srgb = srgbOfOklab(current);
+        if (minInGamut && inGamut(srgb)) {
+            min = chroma;
+            continue;
+        }
+        clipped = clip(srgb);
+        e = deltaEOK(oklabOfSrgb(clipped), current);
+        if (e < jnd) {
+            if (jnd - e < epsilon)
+                return clipped;
+            minInGamut = false;
+            min = chroma;
+        } else {
+            max = chroma;
+        }
+    }
+    return clipped;
+}
+
+// What the screen shows of an sRGB colour that may lie outside [0, 1];
+// OklabOf gives it as OKLab for the gamut mapping, where it is needed.
+template <typename F>
+std::optional<TColor> shown(const TCoords &srgb, F oklabOf)
+{
+    if (!finite(srgb))
+        return std::nullopt;
+    if (inGamut(srgb))
+        return eightBit(srgb);
+    const TCoords oklab = oklabOf();
+    if (!finite(oklab))
+        return std::nullopt;
+    const TCoords mapped = gamutMapped(oklab);
+    if (!finite(mapped))
+        return std::nullopt;
+    return eightBit(mapped);
+}
+
+std::optional<TColor> fromSrgb(const TCoords &srgb)
+{
+    return shown(srgb, [&] { return oklabOfSrgb(srgb); });
+}
+
+std::optional<TColor> fromXyzD65(const TCoords &xyz)
+{
+    if (!finite(xyz))
+        return std::nullopt;
+    return shown(each(xyzToLinSrgb * xyz, gamSrgb), [&] { return oklabOfXyz(xyz); });
+}
+
+double normalHue(double hue)
+{
+    const double h = std::fmod(hue, 360.0);
+    return h < 0 ? h + 360 : h;
+}
+
+TCoords srgbOfHsl(double hue, double saturation, double lightness)
+{
+    const double h = normalHue(hue);
+    const double s = std::max(saturation, 0.0) / 100;
+    const double l = lightness / 100;
+    const auto f = [&](double n) {
+        const double k = std::fmod(n + h / 30, 12.0);
+        const double a = s * std::min(l, 1 - l);
+        return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+    };
+    return {f(0), f(8), f(4)};
+}
+
+} // namespace
+
+std::optional<TColor> Color_From_Hsl(double Hue, double Saturation, double Lightness)
+{
+    if (!std::isfinite(Hue))
+        return std::nullopt;
+    return fromSrgb(srgbOfHsl(Hue, Saturation, Lightness));
+}
+
+std::optional<TColor> Color_From_Hwb(double Hue, double Whiteness, double Blackness)
+{
+    if (!std::isfinite(Hue))
+        return std::nullopt;
+    const double w = Whiteness / 100;
+    const double b = Blackness / 100;
+    if (w + b >= 1) {
+        const double grey = w / (w + b);
+        return fromSrgb({grey, grey, grey});
+    }
+    const TCoords pure = srgbOfHsl(Hue, 100, 50);
+    return fromSrgb(each(pure, [&](double c) { return c * (1 - w - b) + w; }));
+}
+
+std::optional<TColor> Color_From_Rgb_Space(TRgbSpace Space, const TCoords &Rgb)
+{
+    switch (Space) {
+    case TRgbSpace::Srgb:
+        return fromSrgb(Rgb);
+    case TRgbSpace::SrgbLinear:
+        return fromSrgb(each(Rgb, gamSrgb));
+    case TRgbSpace::DisplayP3:
+        return fromXyzD65(linP3ToXyz * each(Rgb, linSrgb));
+    case TRgbSpace::A98Rgb:
+        return fromXyzD65(linA98ToXyz * each(Rgb, linA98));
+    case TRgbSpace::ProphotoRgb:
+        return fromXyzD65(d50ToD65 * (linProphotoToXyzD50 * each(Rgb, linProphoto)));
+    case TRgbSpace::Rec2020:
+        return fromXyzD65(lin2020ToXyz * each(Rgb, lin2020));
+    }
+    return std::nullopt;
+}
+
+std::optional<TColor> Color_From_Xyz(TWhite White, const TCoords &Xyz)
+{
+    return fromXyzD65(White == TWhite::D50 ? d50ToD65 * Xyz : Xyz);
+}
+
+std::optional<TColor> Color_From_Lab(const TCoords &Lab)
+{
+    constexpr double kappa = 24389.0 / 27;
+    constexpr double epsilon = 216.0 / 24389;
+    const double l = Lab[0];
+    const double f1 = (l + 16) / 116;
+    const double f0 = Lab[1] / 500 + f1;
+    const double f2 = f1 - Lab[2] / 200;
+    const auto cubedOrLinear = [](double f) { return f * f * f > epsilon ? f * f * f : (116 * f - 16) / kappa; };
+    const TCoords relative{cubedOrLinear(f0), l > kappa * epsilon ? f1 * f1 * f1 : l / kappa, cubedOrLinear(f2)};
+    const TCoords xyzD50{relative[0] * whiteD50[0], relative[1] * whiteD50[1], relative[2] * whiteD50[2]};
+    return fromXyzD65(d50ToD65 * xyzD50);
+}
+
+std::optional<TColor> Color_From_Lch(const TCoords &Lch)
+{
+    if (!finite(Lch))
+        return std::nullopt;
+    return Color_From_Lab(rectangular(Lch));
+}
+
+std::optional<TColor> Color_From_Oklab(const TCoords &Oklab)
+{
+    if (!finite(Oklab))
+        return std::nullopt;
+    const TCoords xyz = xyzOfOklab(Oklab);
+    if (!finite(xyz))
+        return std::nullopt;
+    return shown(each(xyzToLinSrgb * xyz, gamSrgb), [&] { return Oklab; });
+}
+
+std::optional<TColor> Color_From_Oklch(const TCoords &Oklch)
+{
+    if (!finite(Oklch))
+        return std::nullopt;
+    return Color_From_Oklab(rectangular(Oklch));
+}
+
+TCoords Oklch_Of(TColor Color)
+{
+    const TChannels c = Unpack_Color(Color);
+    const TCoords oklab = oklabOfSrgb({c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0});
+    return {oklab[0], std::hypot(oklab[1], oklab[2]), normalHue(std::atan2(oklab[2], oklab[1]) * 180 / pi)};
+}
+
+TCoords Srgb_Of_Oklch(const TCoords &Oklch)
+{
+    return srgbOfOklab(rectangular(Oklch));
+}

@@ -1,0 +1,195 @@
+#include "colour/ColorReader.h"
+#include "colour/ColorText.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <thread>
+#include <vector>
+
+// The hsl(), hwb() and oklch() texts Quorvel writes, for every colour and
+// against CSS Color 4's formulas written here afresh:
+//   - every one of the 16,777,216 colours, written in each form, reads back
+//     as itself through the program's own reader;
+//   - for a sample spread over the cube, the numbers of each text give the
+//     colour again, within half a step of each channel and before any gamut
+//     mapping, by the published formulas below; and no number keeps a
+//     decimal that it could drop and still do so.
+class TestColorRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyColourReadsBack();
+    void sampleMatchesThePublishedFormulas();
+    void noNumberKeepsADecimalItCouldDrop();
+};
+
+namespace {
+
+struct Rgb {
+    double r, g, b; // 0 to 1
+};
+
+// The sRGB transfer function (IEC 61966-2-1).
+double encoded(double linear)
+{
+    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
+// HSL to RGB as CSS Color 3 states it (m1, m2 and hue-to-RGB); h in
+// turns, s and l 0 to 1.
+Rgb fromHsl(double h, double s, double l)
+{
+    const double m2 = l <= 0.5 ? l * (s + 1) : l + s - l * s;
+    const double m1 = l * 2 - m2;
+    const auto hueToRgb = [&](double t) {
+        if (t < 0)
+            t += 1;
+        if (t > 1)
+            t -= 1;
+        if (t * 6 < 1)
+            return m1 + (m2 - m1) * t * 6;
+        if (t * 2 < 1)
+            return m2;
+        if (t * 3 < 2)
+            return m1 + (m2 - m1) * (2.0 / 3 - t) * 6;
+        return m1;
+    };
+    return {hueToRgb(h + 1.0 / 3), hueToRgb(h), hueToRgb(h - 1.0 / 3)};
+}
+
+// HWB as CSS Color 4 defines it: the pure hue mixed with white and black.
+Rgb fromHwb(double h, double w, double b)
+{
+    if (w + b >= 1)
+        return {w / (w + b), w / (w + b), w / (w + b)};
+    const Rgb pure = fromHsl(h, 1, 0.5);
+    const double k = 1 - w - b;
+    return {pure.r * k + w, pure.g * k + w, pure.b * k + w};
+}
+
+// OKLab to sRGB with the matrices Björn Ottosson publishes with it
+// ("A perceptual color space for image processing", 2020).
+Rgb fromOklch(double l, double c, double hDegrees)
+{
+    const double h = hDegrees * M_PI / 180;
+    const double a = c * std::cos(h);
+    const double bb = c * std::sin(h);
+    const double lc = std::pow(l + 0.3963377774 * a + 0.2158037573 * bb, 3);
+    const double mc = std::pow(l - 0.1055613458 * a - 0.0638541728 * bb, 3);
+    const double sc = std::pow(l - 0.0894841775 * a - 1.2914855480 * bb, 3);
+    return {encoded(+4.0767416621 * lc - 3.3077115913 * mc + 0.2309699292 * sc),
+            encoded(-1.2684380046 * lc + 2.6097574011 * mc - 0.3413193965 * sc),
+            encoded(-0.0041960863 * lc - 0.7034186147 * mc + 1.7076147010 * sc)};
+}
+
+// Where the formulas above put each channel of a written text, in steps of
+// 1/255, or nothing where it is not a text of the three forms.
+std::optional<Rgb> channelsOf(const QString &text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(hsl|hwb|oklch)\\(([0-9.]+)(%?) ([0-9.]+)(%?) ([0-9.]+)(%?)\\)$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const double x = m.captured(2).toDouble();
+    const double y = m.captured(4).toDouble();
+    const double z = m.captured(6).toDouble();
+    const QString name = m.captured(1);
+    Rgb rgb{};
+    if (name == QLatin1String("hsl"))
+        rgb = fromHsl(std::fmod(x, 360) / 360, y / 100, z / 100);
+    else if (name == QLatin1String("hwb"))
+        rgb = fromHwb(std::fmod(x, 360) / 360, y / 100, z / 100);
+    else
+        rgb = fromOklch(x / 100, y, z);
+    return Rgb{rgb.r * 255, rgb.g * 255, rgb.b * 255};
+}
+
+// Within Half steps of each channel of Color.
+bool near(const Rgb &steps, TColor color, double half)
+{
+    const TChannels c = Unpack_Color(color);
+    return std::abs(steps.r - c.Red) <= half && std::abs(steps.g - c.Green) <= half
+           && std::abs(steps.b - c.Blue) <= half;
+}
+
+const std::function<QString(TColor)> writers[] = {Color_Hsl_Text, Color_Hwb_Text, Color_Oklch_Text};
+
+} // namespace
+
+void TestColorRoundTrip::everyColourReadsBack()
+{
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<QStringList> failures(threads);
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([t, threads, &failures] {
+            for (TColor color = t; color < (1u << 24); color += threads) {
+                for (const auto &write : writers) {
+                    const QString text = write(color);
+                    if (Parse_Color_Text(text) != color && failures[t].size() < 10)
+                        failures[t] << QStringLiteral("#%1 as %2").arg(color, 6, 16, QLatin1Char('0')).arg(text);
+                }
+            }
+        });
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    QStringList all;
+    for (const QStringList &f : failures)
+        all << f;
+    QVERIFY2(all.isEmpty(), qPrintable(all.join(QLatin1String("; "))));
+}
+
+void TestColorRoundTrip::sampleMatchesThePublishedFormulas()
+{
+    // The published matrices differ from CSS Color 4's in the seventh
+    // digit: a hundredth of a step is more than that makes.
+    constexpr double tolerance = 0.01;
+    for (TColor color = 0; color < (1u << 24); color += 4099) {
+        for (const auto &write : writers) {
+            const QString text = write(color);
+            const std::optional<Rgb> steps = channelsOf(text);
+            QVERIFY2(steps, qPrintable(text));
+            QVERIFY2(near(*steps, color, 0.5 + tolerance),
+                     qPrintable(QStringLiteral("#%1 written %2 is %3 %4 %5")
+                                    .arg(color, 6, 16, QLatin1Char('0'))
+                                    .arg(text)
+                                    .arg(steps->r)
+                                    .arg(steps->g)
+                                    .arg(steps->b)));
+        }
+    }
+}
+
+void TestColorRoundTrip::noNumberKeepsADecimalItCouldDrop()
+{
+    // A shorter text counts as good only where it is plainly within half a
+    // step; one at the very edge is not held against the writer.
+    constexpr double margin = 0.01;
+    const QRegularExpression number(QStringLiteral("[0-9]+\\.[0-9]+"));
+    for (TColor color = 0; color < (1u << 24); color += 9973) {
+        for (const auto &write : writers) {
+            const QString text = write(color);
+            for (auto it = number.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                QString shorter = text;
+                shorter.remove(m.capturedEnd() - 1, 1);
+                if (shorter.at(m.capturedEnd() - 2) == u'.')
+                    shorter.remove(m.capturedEnd() - 2, 1);
+                const std::optional<Rgb> steps = channelsOf(shorter);
+                QVERIFY(steps);
+                const bool plainlyGood = Parse_Color_Text(shorter) == color && near(*steps, color, 0.5 - margin);
+                QVERIFY2(!plainlyGood, qPrintable(text + QLatin1String(" could be ") + shorter));
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestColorRoundTrip)
+#include "tst_colorroundtrip.moc"
