@@ -8,6 +8,7 @@
 #     each of these two in microseconds (offscreen) and in instructions
 #     (callgrind, repeatable);
 #   refusing five megabytes of pasted text;
+#   reading each form of colour text, and writing hsl(), hwb() and oklch();
 #   one pointer move of a pick from the screen: the square read, the loupe
 #     drawn and moved, until the X server has done it (Quorvel alone).
 # Each ratio is printed against its target.
@@ -64,6 +65,9 @@ check "start-up, mapped: quorvel / bare" "$(ratio "${mapped_ms[quorvel]}" "${map
 check "memory: quorvel - bare (kB)" "$((rss_kb[quorvel] - rss_kb[bare]))" 3072
 echo
 printf '%-40s %8s ns\n' "refusing a 5 MB paste (median)" "$("$build/bench/bench_parse" 101)"
+echo
+echo "colour text, one read or one write (median):"
+"$build/bench/bench_text" 21
 for scale in 1 2; do
     printf '%-40s %8s us\n' "one pick move, scale $scale (median)" \
         "$(QT_SCALE_FACTOR=$scale "$build/bench/bench_pick" 500 2>/dev/null)"

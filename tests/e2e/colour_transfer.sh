@@ -37,6 +37,9 @@ cases=(
     "Ctrl+V pastes rgb()|rgb(200, 100, 50)|ctrl+v|\"#C86432\"|\"#CC6633\"|C86432|0"
     "Shift+Insert pastes a code|  \"#3a7bd5\" |shift+Insert|\"#3A7BD5\"|\"#3366CC\"|3A7BD5|0"
     "text that is no colour changes nothing and beeps|hello|ctrl+v|\"#3A7BD5\"|\"#3366CC\"|3A7BD5|1"
+    "oklch() as a CSS framework writes it|oklch(63.7% 0.237 25.331)|ctrl+v|\"#FB2C36\"|\"#FF3333\"|FB2C36|0"
+    "hsl() in the space syntax|hsl(215 65% 53.14%)|ctrl+v|\"#3A7BD5\"|\"#3366CC\"|3A7BD5|0"
+    "a transparent colour changes nothing and beeps|rgb(200 10 10 / 50%)|ctrl+v|\"#3A7BD5\"|\"#3366CC\"|3A7BD5|1"
     "a colour name|teal|ctrl+v|\"#008080\"|\"#009999\"|008080|0"
 )
 for row in "${cases[@]}"; do

@@ -42,7 +42,9 @@ while IFS='|' read -r args names; do
 done <<'ROWS'
 --frobnicate|'--frobnicate'
 #12345|'#12345'
---format hsl --print|'hsl'
+--format hsv --print|'hsv'
+#3a7bd580|is transparent
+currentcolor|not a fixed colour
 --format rgb|'--format'
 --copy|'--copy'
 #000000 #FFFFFF|one colour
@@ -57,11 +59,15 @@ expect_code rgb '"#3A7BD5"'
 close_program
 echo "ok - $case_name"
 
-case_name="--print prints the colour shown when the window closes"
-for format in "hex|#FFFFFF" "quoted|\"#FFFFFF\"" "rgb|rgb(255, 255, 255)"; do
-    start_program "$program" --print --format "${format%%|*}" '#000080'
-    click $(colour_button 7) # white
-    wait_for 15 panel_is rgb FFFFFF || fail "$case_name: the button did not set white"
+case_name="--print prints the colour shown when the window closes, not its safe colour"
+# Started at #3A7BD5; Right on the red bar, which has the focus, makes it
+# #3B7BD5, whose browser-safe colour is #3366CC.
+for format in "hex|#3B7BD5" "quoted|\"#3B7BD5\"" "rgb|rgb(59, 123, 213)" "hsl|hsl(215 65% 53.3%)" \
+    "hwb|hwb(215 23% 16.5%)" "oklch|oklch(58.7% 0.153 257.5)"; do
+    start_program "$program" --print --format "${format%%|*}" '#3A7BD5'
+    focus "$window"
+    key Right
+    wait_for 15 panel_is rgb 3B7BD5 || fail "$case_name: Right did not move red: $(panel_colour rgb)"
     close_program
     [ "$(cat "$workdir/program.log")" = "${format#*|}" ] || fail "$case_name: printed '$(cat "$workdir/program.log")'"
 done

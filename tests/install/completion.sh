@@ -24,7 +24,8 @@ check() {
 
 check "--format" quorvel --fo
 check "--print --pick" quorvel --p
-check "hex quoted rgb" quorvel --pick --format ""
+check "hex quoted rgb hsl hwb oklch" quorvel --pick --format ""
+check "hex hsl hwb" quorvel --print --format h
 check "rgb" quorvel --print --format r
 check "" quorvel -style ""
 [ "$(bash --norc --noprofile -c 'source "$1"; complete -p quorvel' _ "$file")" = "complete -F _quorvel quorvel" ] ||

@@ -1,0 +1,75 @@
+// What reading and writing each form of colour text costs, as a paste or a
+// menu item pays it: bench_text ROUNDS.  Each row is the median over the
+// rounds of the mean time of one read (a batch of the same text) or of one
+// write (a batch of colours spread over the cube), in nanoseconds.
+#include "colour/ColorReader.h"
+#include "colour/ColorText.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int batch = 2000;
+
+template <typename F>
+double medianNs(int rounds, F once)
+{
+    std::vector<double> means;
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < batch; ++i)
+            once(i);
+        means.push_back(double(timer.nsecsElapsed()) / batch);
+    }
+    std::sort(means.begin(), means.end());
+    return means[means.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const struct {
+        const char *name;
+        const char *text;
+    } reads[] = {
+        {"hex", "#3A7BD5"},
+        {"rgb(), commas", "rgb(58, 123, 213)"},
+        {"rgb(), spaces and alpha", "rgb(58 123 213 / 100%)"},
+        {"hsl()", "hsl(215 65% 53.14%)"},
+        {"hwb()", "hwb(215 22.7% 16.4%)"},
+        {"lab()", "lab(50.68% 5.9 -56.2)"},
+        {"lch()", "lch(50.68% 56.5 276)"},
+        {"oklab()", "oklab(58.6% -0.033 -0.149)"},
+        {"oklch()", "oklch(58.6% 0.153 257.2)"},
+        {"color(display-p3)", "color(display-p3 0.28 0.475 0.81)"},
+        {"a name", "rebeccapurple"},
+        {"outside sRGB, gamut mapped", "color(display-p3 1 0 0)"},
+        {"refused: transparent", "rgb(58 123 213 / 50%)"},
+    };
+    for (const auto &r : reads) {
+        const QString text = QString::fromLatin1(r.text);
+        if (!Read_Color_Text(text).Color && r.name[0] != 'r')
+            return EXIT_FAILURE;
+        const double ns = medianNs(rounds, [&](int) { (void)Read_Color_Text(text); });
+        std::printf("read  %-28s %8.0f ns\n", r.name, ns);
+    }
+    const struct {
+        const char *name;
+        std::function<QString(TColor)> write;
+    } writes[] = {{"hsl()", Color_Hsl_Text}, {"hwb()", Color_Hwb_Text}, {"oklch()", Color_Oklch_Text}};
+    for (const auto &w : writes) {
+        const double ns = medianNs(rounds, [&](int i) { (void)w.write(TColor(i) * 8388u % (1u << 24)); });
+        std::printf("write %-28s %8.0f ns\n", w.name, ns);
+    }
+    return EXIT_SUCCESS;
+}
