@@ -8,7 +8,6 @@
 #include "../forms/Quorvel_ColorUnit.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QIcon>
 
 #include <cstdio>
@@ -17,6 +16,9 @@
 #include <vector>
 
 namespace {
+
+// --pick --copy printed the code but could not put it on the clipboard.
+constexpr int copyFailed = 3;
 
 // Until the platform is up, its messages are noise to a user, but for the
 // platform plugin's word on why it cannot start.  Where no display answers
@@ -62,11 +64,10 @@ int pickOnly(const TCommandLine &line)
         status = Status;
         QCoreApplication::exit(status);
     };
+    QString code;
     QObject::connect(&picker, &TScreenPicker::Picked, qApp, [&](TColor Color) {
-        const QString code = Format_Color(Color, line.Format);
+        code = Format_Color(Color, line.Format);
         writeText(stdout, code + QLatin1Char('\n'));
-        if (line.Copy)
-            QGuiApplication::clipboard()->setText(code);
         end(EXIT_SUCCESS);
     });
     QObject::connect(&picker, &TScreenPicker::Cancelled, qApp, [&] { end(EXIT_FAILURE); });
@@ -81,8 +82,13 @@ int pickOnly(const TCommandLine &line)
     else
         QObject::connect(&picker, &TScreenPicker::Answered, qApp, start, Qt::SingleShotConnection);
     QApplication::exec();
-    if (status == EXIT_SUCCESS && line.Copy)
-        Keep_Clipboard_After_Exit();
+    if (status == EXIT_SUCCESS && line.Copy) {
+        const TKeeping kept = Copy_And_Keep(code);
+        if (kept.Outcome != TKeeping::koKept) {
+            writeText(stderr, QStringLiteral("quorvel: the code is not on the clipboard: %1\n").arg(kept.Why));
+            return copyFailed;
+        }
+    }
     return status;
 }
 

@@ -1,21 +1,29 @@
-// quorvel-keep-clipboard OWNER: keeps the text the program last copied on
-// the X11 clipboard after the program has ended, until another client
-// copies something.  Started by the program at exit when no clipboard
-// manager runs; reads the text from standard input, answers "1" on
-// standard output once it owns the clipboard, and then serves it on its
-// own connection.
+// quorvel-keep-clipboard: keeps the text the program copied on the
+// clipboard after the program has ended, until another program copies.
+// It reads the text on standard input, says on standard output in one line
+// whether it keeps it ("kept", or "lost" or "not ours" and why), and then
+// serves it by itself, off the program's session and standard streams.
 //
-// OWNER is the program's window that owns the clipboard.  The helper asks
-// it for the time it took the clipboard and takes the clipboard at that
-// same time: the server refuses that if any client has copied since, so a
-// newer copy is never overwritten by an older code.
+//   quorvel-keep-clipboard x11 OWNER   takes the X11 clipboard over from
+//       OWNER, the program's window that owns it, at the very time OWNER
+//       took it: the server refuses that if any client has copied since, so
+//       an older code never goes over a newer copy.
+//   quorvel-keep-clipboard wayland MARK   takes the Wayland selection over
+//       if it is still the program's, the one offered with the format MARK.
+//   quorvel-keep-clipboard x11-now | wayland-now   sets the clipboard now,
+//       for a program that has no window to copy from.
+// On Wayland it needs a compositor with the data-control protocol.
 
+#include "../desktop/DataControl.h"
 #include "../desktop/X11Text.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -34,10 +42,16 @@ std::string readText()
     return text;
 }
 
+void answer(const std::string &line)
+{
+    const std::string out = line + '\n';
+    [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, out.data(), out.size());
+}
+
 void detach()
 {
     // Out of the program's session, so a closing terminal does not end it,
-    // and off its standard streams.
+    // and off its standard streams, so that nothing waits on them.
     setsid();
     const int null = open("/dev/null", O_RDWR);
     if (null >= 0) {
@@ -80,42 +94,32 @@ xcb_timestamp_t ownedSince(xcb_connection_t *connection, const TTextAtoms &atoms
     return Selection_Owner(connection, atoms.Clipboard) == owner ? since : XCB_CURRENT_TIME;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Owner 0: take the clipboard now.
+int keepOnX11(const std::string &text, xcb_window_t owner)
 {
-    char *end = nullptr;
-    const unsigned long owner = argc == 2 ? std::strtoul(argv[1], &end, 10) : 0;
-    if (owner == 0 || *end != '\0')
-        return EXIT_FAILURE;
-    const std::string text = readText();
-    if (text.empty())
-        return EXIT_FAILURE;
-
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
+        answer("lost no X server answers");
         return EXIT_FAILURE;
     }
     const TTextAtoms atoms = Intern_Text_Atoms(connection);
     const xcb_window_t window = Create_Hidden_Window(connection);
-    const xcb_timestamp_t since = ownedSince(connection, atoms, window, xcb_window_t(owner));
+    const xcb_timestamp_t since =
+        owner ? ownedSince(connection, atoms, window, owner) : Server_Time(connection, window);
     if (since == XCB_CURRENT_TIME) {
         xcb_disconnect(connection);
+        answer("not ours another program has copied since");
         return EXIT_FAILURE;
     }
     xcb_set_selection_owner(connection, window, atoms.Clipboard, since);
     if (Selection_Owner(connection, atoms.Clipboard) != window) {
         xcb_disconnect(connection);
+        answer("not ours another program has copied since");
         return EXIT_FAILURE;
     }
-
-    if (write(STDOUT_FILENO, "1\n", 2) != 2) {
-        xcb_disconnect(connection);
-        return EXIT_FAILURE;
-    }
+    answer("kept");
     detach();
-
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
         const TXcbPtr<xcb_generic_event_t> owned(event);
         const uint8_t type = event->response_type & 0x7f;
@@ -128,4 +132,57 @@ int main(int argc, char *argv[])
     }
     xcb_disconnect(connection);
     return EXIT_SUCCESS;
+}
+
+// Mark empty: take the selection now.
+int keepOnWayland(const std::string &text, const std::string &mark)
+{
+    std::string why;
+    const std::unique_ptr<TDataControl> control = TDataControl::Connect(why);
+    if (!control) {
+        answer("lost " + why);
+        return EXIT_FAILURE;
+    }
+    if (!mark.empty()) {
+        const std::vector<std::string> &formats = control->Selection_Formats();
+        if (std::find(formats.begin(), formats.end(), mark) == formats.end()) {
+            answer("not ours another program has copied since");
+            return EXIT_FAILURE;
+        }
+    }
+    if (!control->Serve(text)) {
+        answer("lost the compositor went away");
+        return EXIT_FAILURE;
+    }
+    answer("kept");
+    detach();
+    control->Serve_Until_Replaced();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A reader that goes away before it has the whole text is no reason to end.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const std::string argument = argc > 2 ? argv[2] : "";
+    const std::string text = readText();
+    if (text.empty())
+        return EXIT_FAILURE;
+    if (mode == "x11" && argc == 3) {
+        char *end = nullptr;
+        const unsigned long owner = std::strtoul(argument.c_str(), &end, 10);
+        if (owner == 0 || *end != '\0')
+            return EXIT_FAILURE;
+        return keepOnX11(text, xcb_window_t(owner));
+    }
+    if (mode == "x11-now" && argc == 2)
+        return keepOnX11(text, XCB_NONE);
+    if (mode == "wayland" && argc == 3 && !argument.empty())
+        return keepOnWayland(text, argument);
+    if (mode == "wayland-now" && argc == 2)
+        return keepOnWayland(text, std::string());
+    return EXIT_FAILURE;
 }

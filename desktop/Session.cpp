@@ -27,6 +27,11 @@ bool Display_Reachable()
         if (QFileInfo(QFile::decodeName(socket)).exists())
             return true;
     }
+    return X11_Reachable();
+}
+
+bool X11_Reachable()
+{
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     const bool reachable = !xcb_connection_has_error(connection);
     xcb_disconnect(connection);

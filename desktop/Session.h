@@ -14,3 +14,5 @@ bool Wayland_Session();
 // Whether a display server answers where the environment points
 // (WAYLAND_DISPLAY, then DISPLAY); asks without Qt, which may have failed.
 bool Display_Reachable();
+// Whether an X server answers at DISPLAY (XWayland, in a Wayland session).
+bool X11_Reachable();

@@ -46,3 +46,17 @@ const xcb_format_t *Pixmap_Format(xcb_connection_t *Connection, uint8_t Depth)
     }
     return nullptr;
 }
+
+xcb_timestamp_t Server_Time(xcb_connection_t *Connection, xcb_window_t Window)
+{
+    const xcb_atom_t name = Intern_Atom(Connection, "_QUORVEL_TIMESTAMP");
+    xcb_change_property(Connection, XCB_PROP_MODE_APPEND, Window, name, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(Connection);
+    while (xcb_generic_event_t *event = xcb_wait_for_event(Connection)) {
+        const TXcbPtr<xcb_generic_event_t> owned(event);
+        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && notify->window == Window && notify->atom == name)
+            return notify->time;
+    }
+    return XCB_CURRENT_TIME;
+}

@@ -29,3 +29,7 @@ const xcb_visualtype_t *Root_Visual(const xcb_screen_t *Screen);
 // How the server lays out images of Depth (bits a pixel, scanline pad),
 // or null.
 const xcb_format_t *Pixmap_Format(xcb_connection_t *Connection, uint8_t Depth);
+
+// The server's current time, read off a property change on Window (made
+// by Create_Hidden_Window, which hears of them).
+xcb_timestamp_t Server_Time(xcb_connection_t *Connection, xcb_window_t Window);

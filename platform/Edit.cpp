@@ -1,7 +1,6 @@
 #include "Edit.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include "../desktop/ClipboardText.h"
 
 TEdit::TEdit(QWidget *parent)
     : QWidget(parent)
@@ -19,5 +18,5 @@ void TEdit::copy() const
 {
     const QString text = selectedText();
     if (!text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
+        Copy_Text_To_Clipboard(text);
 }

@@ -113,7 +113,8 @@ echo "ok - $case_name"
 case_name="with a clipboard manager the code is handed to it, no helper starts"
 use_plain_helper
 "$manager" >"$workdir/manager.log" 2>&1 &
-pids+=($!)
+manager_pid=$!
+pids+=("$manager_pid")
 wait_for 15 grep -q ready "$workdir/manager.log" || fail "$case_name: the test manager did not start"
 start_program "$here/quorvel"
 key End
@@ -123,3 +124,26 @@ grep -q 'saved "#FF0000"' "$workdir/manager.log" || fail "$case_name: manager lo
 clipboard_is '"#FF0000"' || fail "$case_name: pasted '$(clipboard)' after Close"
 no_keeper || fail "$case_name: a helper started although a manager runs"
 echo "ok - $case_name (Close to exit: $close_ms ms)"
+kill "$manager_pid"
+wait "$manager_pid" 2>/dev/null || true
+wait_for 15 test -z "$(xclip -o -selection CLIPBOARD_MANAGER -t TARGETS 2>/dev/null)" ||
+    fail "the test manager did not let go"
+
+# A manager that does not save is no manager: the helper keeps the code.
+for mode in refuse pretend; do
+    case_name="a clipboard manager that answers '$mode' leaves the code to the helper"
+    echo -n "someone else" | xclip -selection clipboard
+    wait_for 15 no_keeper || fail "$case_name: a helper of an earlier case stays"
+    "$manager" "$mode" >"$workdir/manager.log" 2>&1 &
+    manager_pid=$!
+    pids+=("$manager_pid")
+    wait_for 15 grep -q ready "$workdir/manager.log" || fail "$case_name: the test manager did not start"
+    copy_red_and_close
+    close_program
+    grep -q "asked to save" "$workdir/manager.log" || fail "$case_name: manager log: $(cat "$workdir/manager.log")"
+    [ -n "$(keeper_pids)" ] || fail "$case_name: no helper runs"
+    clipboard_is '"#FF0000"' || fail "$case_name: pasted '$(clipboard)' after Close"
+    kill "$manager_pid"
+    wait "$manager_pid" 2>/dev/null || true
+    echo "ok - $case_name (Close to exit: $close_ms ms)"
+done

@@ -2,6 +2,10 @@
 // saves the clipboard's text when a program that ends asks it to
 // (SAVE_TARGETS), and from then on serves that text as the clipboard.
 // Prints "ready" once it manages the clipboard.
+//   clipboard_manager          saves
+//   clipboard_manager refuse   answers that it did not save
+//   clipboard_manager pretend  answers that it saved, having fetched nothing,
+//                              as wlroots' XWayland does
 
 #include "XcbTestTools.h"
 
@@ -43,8 +47,11 @@ std::string fetchClipboardText(xcb_connection_t *connection, const TTextAtoms &a
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    const std::string mode = argc > 1 ? argv[1] : "save";
+    if (mode != "save" && mode != "refuse" && mode != "pretend")
+        return EXIT_FAILURE;
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection))
         return EXIT_FAILURE;
@@ -66,7 +73,11 @@ int main()
         if ((raw->response_type & 0x7f) != XCB_SELECTION_REQUEST)
             continue;
         const auto request = *reinterpret_cast<xcb_selection_request_event_t *>(raw);
-        if (request.selection == manager && request.target == saveTargets) {
+        if (request.selection == manager && request.target == saveTargets && mode != "save") {
+            Answer_Request(connection, request, mode == "pretend" ? request.property : xcb_atom_t(XCB_NONE));
+            std::printf("asked to save, %s\n", mode == "pretend" ? "pretended" : "refused");
+            std::fflush(stdout);
+        } else if (request.selection == manager && request.target == saveTargets) {
             text = fetchClipboardText(connection, atoms, window, saved, request.time);
             ownedSince = Server_Time(connection, window);
             xcb_set_selection_owner(connection, window, atoms.Clipboard, ownedSince);

@@ -1,0 +1,17 @@
+#include "ClipboardText.h"
+
+#include "ClipboardMark.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+
+void Copy_Text_To_Clipboard(const QString &Text)
+{
+    auto *mime = new QMimeData;
+    mime->setText(Text);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        mime->setData(QString::fromStdString(Clipboard_Mark(QCoreApplication::applicationPid())), QByteArray());
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
