@@ -221,9 +221,24 @@ bool managerSaved()
     return saved && fetches.requests > 0;
 }
 
+// Waits until Qt has seen that it no longer owns the clipboard: until then
+// its exit would ask the clipboard manager to save it again, and wait.
+void waitUntilQtLetsGo()
+{
+    QEventLoop waiting;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+        if (!QGuiApplication::clipboard()->ownsClipboard())
+            waiting.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(releaseLimitMs, &waiting, &QEventLoop::quit);
+    waiting.exec();
+}
+
 // The helper takes the clipboard over at the very time Qt took it, and Qt
 // ignores the news of a loss at its own time: told of a later one, it lets
-// go, and does not ask the clipboard manager to save it again at exit.
+// go.
 void tellQtItHasLost(xcb_window_t owner)
 {
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
@@ -237,15 +252,7 @@ void tellQtItHasLost(xcb_window_t owner)
         xcb_flush(connection);
     }
     xcb_disconnect(connection);
-    QEventLoop waiting;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
-        if (!QGuiApplication::clipboard()->ownsClipboard())
-            waiting.quit();
-    });
-    poll.start(10);
-    QTimer::singleShot(releaseLimitMs, &waiting, &QEventLoop::quit);
-    waiting.exec();
+    waitUntilQtLetsGo();
 }
 
 TKeeping keepOnX11(xcb_connection_t *connection)
@@ -255,8 +262,11 @@ TKeeping keepOnX11(xcb_connection_t *connection)
     if (owner == XCB_NONE || text.isEmpty())
         return {};
     const bool manager = selectionOwner(connection, "CLIPBOARD_MANAGER") != XCB_NONE;
-    if (manager && managerSaved())
+    if (manager && managerSaved()) {
+        // The manager takes the clipboard once it has saved it.
+        waitUntilQtLetsGo();
         return {TKeeping::koKept, QString()};
+    }
     const TKeeping kept = startHelper({QStringLiteral("x11"), QString::number(owner)}, text.toUtf8());
     if (kept.Outcome == TKeeping::koKept && manager)
         tellQtItHasLost(owner);

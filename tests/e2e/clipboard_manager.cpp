@@ -78,9 +78,13 @@ int main(int argc, char *argv[])
             std::printf("asked to save, %s\n", mode == "pretend" ? "pretended" : "refused");
             std::fflush(stdout);
         } else if (request.selection == manager && request.target == saveTargets) {
-            text = fetchClipboardText(connection, atoms, window, saved, request.time);
-            ownedSince = Server_Time(connection, window);
-            xcb_set_selection_owner(connection, window, atoms.Clipboard, ownedSince);
+            // Asked again once it holds the clipboard itself, it has saved
+            // already: asking itself for the data would wait for ever.
+            if (Selection_Owner(connection, atoms.Clipboard) != window) {
+                text = fetchClipboardText(connection, atoms, window, saved, request.time);
+                ownedSince = Server_Time(connection, window);
+                xcb_set_selection_owner(connection, window, atoms.Clipboard, ownedSince);
+            }
             Answer_Request(connection, request, text.empty() ? xcb_atom_t(XCB_NONE) : request.property);
             std::printf("saved %s\n", text.c_str());
             std::fflush(stdout);
