@@ -71,10 +71,7 @@ int pickOnly(const TCommandLine &line)
         end(EXIT_SUCCESS);
     });
     QObject::connect(&picker, &TScreenPicker::Cancelled, qApp, [&] { end(EXIT_FAILURE); });
-    QObject::connect(&picker, &TScreenPicker::Refused, qApp, [&] {
-        end(EXIT_FAILURE, picker.Available() ? QStringLiteral("another program holds the pointer or the keyboard")
-                                             : QStringLiteral("picking from the screen does not work on this desktop"));
-    });
+    QObject::connect(&picker, &TScreenPicker::Refused, qApp, [&](const QString &Why) { end(EXIT_FAILURE, Why); });
     // The desktop portal says in the background whether it has a picker.
     const auto start = [&] { picker.Start(); };
     if (picker.Known())

@@ -20,6 +20,25 @@ const QString screenshotInterface = QStringLiteral("org.freedesktop.portal.Scree
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 // PickColor came with version 2 of the interface.
 constexpr uint pickColorVersion = 2;
+// The portal's answers to a request.
+constexpr uint responseCancelled = 1;
+constexpr uint responseFailed = 2;
+
+// What is missing, from the portal's answer to the question of its version.
+QString whyNot(const QDBusError &error, uint version)
+{
+    if (!error.isValid()) {
+        return QStringLiteral("the desktop portal's Screenshot interface is version %1; colour picking needs %2")
+            .arg(version)
+            .arg(pickColorVersion);
+    }
+    if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::NoReply
+        || error.type() == QDBusError::Timeout) {
+        return QStringLiteral("no desktop portal answers on the session bus (package xdg-desktop-portal)");
+    }
+    return QStringLiteral("the desktop portal has no Screenshot backend for this desktop "
+                          "(on sway: xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)");
+}
 
 // Receives the portal's answer on the request object it names.
 class PortalRequest : public QObject
@@ -59,6 +78,7 @@ void TColorPortal::askVersion()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         known = true;
+        unavailableWhy = QStringLiteral("there is no session bus to reach the desktop portal on");
         return;
     }
     // Starts the portal where the bus can; a portal without a picker of
@@ -76,6 +96,8 @@ void TColorPortal::askVersion()
         const bool offered = ok && version >= pickColorVersion;
         available = offered;
         known = true;
+        if (!offered)
+            unavailableWhy = whyNot(reply.error(), version);
         Q_EMIT Answered(available);
     });
 }
@@ -90,34 +112,59 @@ void TColorPortal::forget()
     pending.clear();
 }
 
+void TColorPortal::forgetClosed()
+{
+    if (closedReceiver) {
+        disconnectResponse(closed, closedReceiver);
+        closedReceiver->deleteLater();
+    }
+    closedReceiver = nullptr;
+    closed.clear();
+    awaitingClosed = false;
+}
+
 void TColorPortal::closePending()
 {
     if (pending.isEmpty())
         return;
-    // The portal takes its picker down; no answer is awaited.
+    // The portal takes its picker down, and answers no more; where it
+    // cannot, the answer that still comes may be the user's pick.
     QDBusMessage close = QDBusMessage::createMethodCall(portalService, pending, requestInterface,
                                                         QStringLiteral("Close"));
     close.setAutoStartService(false);
     QDBusConnection::sessionBus().call(close, QDBus::NoBlock);
-    forget();
+    forgetClosed();
+    closed = pending;
+    closedReceiver = receiver;
+    receiver = nullptr;
+    pending.clear();
 }
 
-bool TColorPortal::response(uint code, const QVariantMap &results)
+void TColorPortal::answer(uint code, const QVariantMap &results)
 {
+    if (code == responseCancelled) {
+        Q_EMIT Cancelled();
+        return;
+    }
+    if (code != 0) {
+        Q_EMIT Failed(QStringLiteral("the desktop could not pick a colour"));
+        return;
+    }
     const QDBusArgument argument = results.value(QStringLiteral("color")).value<QDBusArgument>();
-    if (code != 0 || argument.currentType() != QDBusArgument::StructureType)
-        return false;
     double rgb[3] = {-1, -1, -1};
-    argument.beginStructure();
-    argument >> rgb[0] >> rgb[1] >> rgb[2];
-    argument.endStructure();
+    if (argument.currentType() == QDBusArgument::StructureType) {
+        argument.beginStructure();
+        argument >> rgb[0] >> rgb[1] >> rgb[2];
+        argument.endStructure();
+    }
     for (double v : rgb) {
-        if (!(v >= 0 && v <= 1))
-            return false;
+        if (!(v >= 0 && v <= 1)) {
+            Q_EMIT Failed(QStringLiteral("the desktop answered with no colour it could show"));
+            return;
+        }
     }
     auto channel = [](double v) { return qBound(0, qRound(v * 255), 255); };
     Q_EMIT Picked(Pack_Color(channel(rgb[0]), channel(rgb[1]), channel(rgb[2])));
-    return true;
 }
 
 void TColorPortal::listen(const QString &path)
@@ -127,7 +174,8 @@ void TColorPortal::listen(const QString &path)
     pending = path;
     if (receiver && !connectResponse(path, receiver)) {
         forget();
-        Q_EMIT Cancelled();
+        forgetClosed();
+        Q_EMIT Failed(QStringLiteral("the session bus refused to pass the desktop portal's answer on"));
     }
 }
 
@@ -147,9 +195,26 @@ void TColorPortal::Pick(const QString &ParentWindow)
         if (!request || request != receiver)
             return;
         forget();
-        if (!response(code, results))
-            Q_EMIT Cancelled();
+        if (code == responseFailed && closedReceiver) {
+            awaitingClosed = true;
+            return;
+        }
+        forgetClosed();
+        answer(code, results);
     };
+    auto *closing = qobject_cast<PortalRequest *>(closedReceiver);
+    if (closing) {
+        closing->answered = [this, closing](uint code, const QVariantMap &results) {
+            if (closing != closedReceiver)
+                return;
+            // Before the new pick failed, the old one's answer is no pick
+            // of the user's: nothing of it is left to wait for.
+            const bool awaited = awaitingClosed;
+            forgetClosed();
+            if (awaited)
+                answer(code, results);
+        };
+    }
     listen(portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token);
     if (!receiver)
         return;
@@ -165,7 +230,8 @@ void TColorPortal::Pick(const QString &ParentWindow)
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {
             forget();
-            Q_EMIT Cancelled();
+            forgetClosed();
+            Q_EMIT Failed(QStringLiteral("the desktop portal refused to pick: %1").arg(reply.error().message()));
             return;
         }
         // A portal older than handle_token answers on a path of its own.

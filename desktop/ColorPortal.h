@@ -21,26 +21,37 @@ public:
     bool Available() const { return available; }
     // Whether the portal has answered that question (or there is no bus).
     bool Known() const { return known; }
+    // Where it is not available, what is missing, in a few words.
+    QString Unavailable_Why() const { return unavailableWhy; }
     // Asks the portal to pick; a pick still pending is closed first.
-    // Answers with Picked or Cancelled, once per pick.  ParentWindow is
-    // the portal's window identifier ("x11:2a00004"), or empty.
+    // Answers with Picked, Cancelled or Failed, once per pick.
+    // ParentWindow is the portal's window identifier ("x11:2a00004"), or
+    // empty.
     void Pick(const QString &ParentWindow);
 
 Q_SIGNALS:
     void Answered(bool Available);
     void Picked(TColor Color);
     void Cancelled();
+    void Failed(const QString &Why);
 
 private:
     void askVersion();
     void listen(const QString &path);
     void forget();
+    void forgetClosed();
     void closePending();
-    bool response(uint code, const QVariantMap &results);
+    void answer(uint code, const QVariantMap &results);
 
     bool available = false;
     bool known = false;
+    QString unavailableWhy;
     // The request object of the pick still pending, or empty.
     QString pending;
     QObject *receiver = nullptr;
+    // The request the last pick closed: a desktop whose picker stays up
+    // (GNOME) fails the new pick at once and answers this one instead.
+    QString closed;
+    QObject *closedReceiver = nullptr;
+    bool awaitingClosed = false;
 };

@@ -14,12 +14,14 @@ TScreenPicker::TScreenPicker(QObject *Parent)
         connect(portal, &TColorPortal::Answered, this, &TScreenPicker::Answered);
         connect(portal, &TColorPortal::Picked, this, &TScreenPicker::Picked);
         connect(portal, &TColorPortal::Cancelled, this, &TScreenPicker::Cancelled);
+        connect(portal, &TColorPortal::Failed, this, &TScreenPicker::Refused);
     } else if (xcb_connection_t *connection = X11_Connection()) {
         grab = new TX11PickGrab(connection, this);
         connect(grab, &TX11PickGrab::Hovered, this, &TScreenPicker::Hovered);
         connect(grab, &TX11PickGrab::Picked, this, &TScreenPicker::Picked);
         connect(grab, &TX11PickGrab::Cancelled, this, &TScreenPicker::Cancelled);
-        connect(grab, &TX11PickGrab::Refused, this, &TScreenPicker::Refused);
+        connect(grab, &TX11PickGrab::Refused, this,
+                [this] { Q_EMIT Refused(QStringLiteral("another program holds the pointer or the keyboard")); });
     }
 }
 
@@ -33,10 +35,19 @@ bool TScreenPicker::Known() const
     return !portal || portal->Known();
 }
 
+QString TScreenPicker::Unavailable_Why() const
+{
+    if (Available())
+        return {};
+    if (portal)
+        return portal->Unavailable_Why();
+    return QStringLiteral("the program does not run on an X server or in a Wayland session");
+}
+
 void TScreenPicker::Start(const QWindow *Parent)
 {
     if (!Available()) {
-        Q_EMIT Refused();
+        Q_EMIT Refused(QStringLiteral("picking from the screen does not work on this desktop: ") + Unavailable_Why());
     } else if (grab) {
         grab->Start();
     } else {

@@ -25,8 +25,11 @@ public:
     // in the background, until then this is false and Known() too.
     bool Available() const;
     bool Known() const;
-    // Refused where no pick can start (another program holds the pointer
-    // or the keyboard, or picking does not work here).  A portal's pick
+    // Where it is not available, what is missing, in a few words.
+    QString Unavailable_Why() const;
+    // Refused, with the reason in a few words, where no pick can start
+    // (another program holds the pointer or the keyboard, or picking does
+    // not work here) or the desktop fails it.  A portal's pick
     // still pending is closed and asked again.  Parent is the window the
     // pick was asked from, if any.
     void Start(const QWindow *Parent = nullptr);
@@ -39,7 +42,7 @@ Q_SIGNALS:
     void Hovered(TColor Color);
     void Picked(TColor Color);
     void Cancelled();
-    void Refused();
+    void Refused(const QString &Why);
 
 private:
     TX11PickGrab *grab = nullptr;

@@ -119,6 +119,10 @@ QMenu *TColorOut::PanelMenu(TImage *Panel)
     // something that is no colour beeps.
     menu->addAction(QStringLiteral("&Paste colour"), this, commands.Paste);
     QAction *pick = menu->addAction(QStringLiteral("Pic&k colour from screen"), this, commands.Pick);
-    pick->setEnabled(commands.Can_Pick());
+    const QString whyNot = commands.Why_No_Pick();
+    pick->setEnabled(whyNot.isEmpty());
+    // A greyed item says why when the pointer rests on it.
+    pick->setToolTip(whyNot.left(1).toUpper() + whyNot.mid(1));
+    menu->setToolTipsVisible(!whyNot.isEmpty());
     return menu;
 }

@@ -23,7 +23,8 @@ public:
     struct TCommands {
         std::function<void()> Paste;
         std::function<void()> Pick;
-        std::function<bool()> Can_Pick;
+        // Empty where a pick can start; otherwise why not, in a few words.
+        std::function<QString()> Why_No_Pick;
     };
 
     TColorOut(QWidget *Form, TColorHost &Host, TImage *RGB, TImage *Safe, TCommands Commands);

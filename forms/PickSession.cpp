@@ -31,9 +31,13 @@ TPickSession::TPickSession(QWidget *Form, TColorHost &Host)
     connect(picker, &TScreenPicker::Refused, this, [] { QApplication::beep(); });
 }
 
-bool TPickSession::Available() const
+QString TPickSession::Why_Unavailable() const
 {
-    return picker->Available();
+    if (picker->Available())
+        return {};
+    if (!picker->Known())
+        return QStringLiteral("waiting for the desktop portal to answer");
+    return picker->Unavailable_Why();
 }
 
 void TPickSession::Start()

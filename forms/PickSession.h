@@ -21,7 +21,8 @@ class TPickSession : public QObject
 public:
     TPickSession(QWidget *Form, TColorHost &Host);
 
-    bool Available() const;
+    // Empty where a pick can start; otherwise why not.
+    QString Why_Unavailable() const;
     void Start();
 
 protected:

@@ -26,7 +26,7 @@ TForm_Main::TForm_Main(QWidget *parent)
     pickSession = new TPickSession(this, *this);
     colourOut = new TColorOut(this, *this, Image_RGB, Image_Safe,
                               {[this] { colourIn->Paste(); }, [this] { pickSession->Start(); },
-                               [this] { return pickSession->Available(); }});
+                               [this] { return pickSession->Why_Unavailable(); }});
 }
 
 void TForm_Main::FormCreate()

@@ -24,13 +24,7 @@ expect_panels() { # RGB-CODE SAFE-CODE RGB-PANEL-COLOUR
     expect_code safe "$2"
 }
 
-# The bells the X server rings, one line each.
-"$x11" bells >"$workdir/bells.log" 2>&1 &
-pids+=($!)
-wait_for 15 grep -q ready "$workdir/bells.log" || fail "no bell counter: $(cat "$workdir/bells.log")"
-bells() {
-    grep -c '^bell' "$workdir/bells.log" || true
-}
+count_bells "$x11"
 
 # name | clipboard | keys | RGB code | safe code | panel | bells rung
 cases=(

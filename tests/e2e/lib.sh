@@ -182,6 +182,45 @@ clipboard() {
     xclip -o -selection clipboard 2>/dev/null
 }
 
+# start_session_bus: a session bus of the test's own in DBUS_SESSION_BUS_ADDRESS.
+# It starts no service on demand: what a test needs on it, it starts itself,
+# and nothing of the machine's (a portal, its document store) outlives it.
+start_session_bus() {
+    mkdir -p "$workdir/bus-services"
+    cat >"$workdir/bus.conf" <<BUS
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$workdir</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$workdir/bus-services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+    mkfifo "$workdir/bus.address"
+    dbus-daemon --config-file="$workdir/bus.conf" --nofork --nopidfile --print-address=3 \
+        3>"$workdir/bus.address" 2>"$workdir/bus.log" &
+    pids+=($!)
+    read -r -t 15 DBUS_SESSION_BUS_ADDRESS <"$workdir/bus.address" || fail "no session bus: $(cat "$workdir/bus.log")"
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# count_bells PATH-TO-X11-PROBE: from now on bells gives how many bells the
+# X server has rung.
+count_bells() {
+    "$1" bells >"$workdir/bells.log" 2>&1 &
+    pids+=($!)
+    wait_for 15 grep -q ready "$workdir/bells.log" || fail "no bell counter: $(cat "$workdir/bells.log")"
+}
+bells() {
+    grep -c '^bell' "$workdir/bells.log" || true
+}
+
 # screen_pixel X Y: the colour on the screen at device pixel X,Y, as RRGGBB.
 screen_pixel() {
     import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |

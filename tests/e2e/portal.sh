@@ -3,16 +3,18 @@
 # private session bus, with a desktop backend of the tests' own behind it.
 # The program draws on Xvfb, as under XWayland, with XDG_SESSION_TYPE=wayland:
 # there it must ask the portal, not read the X server.
-# Usage: portal.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND
+# Usage: portal.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND PATH-TO-X11-PROBE
 set -euo pipefail
-usage="usage: portal.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND"
+usage="usage: portal.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND PATH-TO-X11-PROBE"
 program=${1:?$usage}
 backend=${2:?$usage}
+x11=${3:?$usage}
 source "$(dirname "$0")/lib.sh"
 frontend=/usr/libexec/xdg-desktop-portal
 [ -x "$frontend" ] || fail "no $frontend (Debian package xdg-desktop-portal)"
 
 start_x
+count_bells "$x11"
 export XDG_SESSION_TYPE=wayland
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -26,11 +28,7 @@ UseIn=quorveltest
 EOF
 mkdir "$workdir/no-portals"
 
-mkfifo "$workdir/bus.address"
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$workdir/bus.address" 2>"$workdir/bus.log" &
-pids+=($!)
-read -r -t 15 DBUS_SESSION_BUS_ADDRESS <"$workdir/bus.address" || fail "no session bus: $(cat "$workdir/bus.log")"
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 has_owner() {
     local reply
@@ -142,7 +140,17 @@ case_name="--pick cancelled in the portal prints nothing, status 1"
 steer SetMode cancel
 status=0
 out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
-[ "$status" -eq 1 ] && [ -z "$out" ] || fail "$case_name: status $status, '$out'"
+[ "$status" -eq 1 ] && [ -z "$out" ] && [ ! -s "$workdir/pick.err" ] ||
+    fail "$case_name: status $status, '$out' $(cat "$workdir/pick.err")"
+echo "ok - $case_name"
+
+case_name="--pick failed by the desktop says so in one line, status 1"
+steer SetMode fail
+status=0
+out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
+[ "$status" -eq 1 ] && [ -z "$out" ] && [ "$(wc -l <"$workdir/pick.err")" -eq 1 ] &&
+    grep -qx 'quorvel: the desktop could not pick a colour' "$workdir/pick.err" ||
+    fail "$case_name: status $status, '$out' $(cat "$workdir/pick.err")"
 echo "ok - $case_name"
 
 start_program "$program"
@@ -160,6 +168,17 @@ steer Release '#c86432'
 wait_response $((answered + 1))
 expect_code rgb '"#C86432"'
 expect_code safe '"#CC6633"'
+echo "ok - $case_name"
+
+case_name="a pick the desktop fails beeps and changes nothing"
+steer SetMode fail
+rung=$(bells)
+answered=$(responses)
+pick_from_menu
+wait_response $((answered + 1))
+wait_for 15 eval '[ "$(bells)" -gt "$rung" ]' || fail "$case_name: no bell"
+expect_code rgb '"#C86432"'
+steer SetMode hold
 echo "ok - $case_name"
 
 case_name="what the user sets while the portal picks stays when it is cancelled"
@@ -190,6 +209,25 @@ steer Release '#102030'
 wait_response $((answered + 1))
 expect_code rgb '"#102030"'
 echo "ok - $case_name"
+
+case_name="a picker that stays up fails the next pick at once: the old request's answer is the pick"
+steer SetMode stuck
+asked=$(picks)
+pick_from_menu
+wait_pick $((asked + 1))
+first=$(last_pick 3)
+rung=$(bells)
+answered=$(responses)
+pick_from_menu
+wait_pick $((asked + 2))
+wait_for 15 grep -qx "refused to close $first" "$workdir/backend.log" || fail "$case_name: no Close reached the backend"
+wait_response $((answered + 1)) # the second, failed at once
+steer Release '#405060'
+wait_response $((answered + 2))
+expect_code rgb '"#405060"'
+[ "$(bells)" -eq "$rung" ] || fail "$case_name: the failure of the second pick rang the bell"
+steer SetMode hold
+echo "ok - $case_name"
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 
@@ -213,6 +251,20 @@ wait_for 15 clipboard_is '"#000000"' || fail "$case_name: K was taken: the clipb
 [ "$(picks)" -eq "$asked" ] || fail "$case_name: the backend was asked"
 status=0
 "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
-[ "$status" -eq 1 ] && grep -q 'does not work on this desktop' "$workdir/pick.err" ||
+[ "$status" -eq 1 ] && grep -q 'does not work on this desktop: .*no Screenshot backend' "$workdir/pick.err" ||
     fail "$case_name: --pick gave status $status: $(cat "$workdir/pick.err")"
+echo "ok - $case_name"
+
+case_name="--pick names what is missing where no portal runs, or no bus"
+stop_frontend
+status=0
+"$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'does not work on this desktop: no desktop portal answers' "$workdir/pick.err" ||
+    fail "$case_name: with no portal, status $status: $(cat "$workdir/pick.err")"
+status=0
+DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-bus" "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" ||
+    status=$?
+[ "$status" -eq 1 ] && grep -q 'does not work on this desktop: there is no session bus' "$workdir/pick.err" ||
+    fail "$case_name: with no bus, status $status: $(cat "$workdir/pick.err")"
+[ "$(wc -l <"$workdir/pick.err")" -eq 1 ] || fail "$case_name: more than one line: $(cat "$workdir/pick.err")"
 echo "ok - $case_name"

@@ -8,7 +8,10 @@
 // The test steers it on the same bus, at /quorvel/test, interface
 // org.quorvel.Test:
 //   SetMode(s)  "#RRGGBB" answers every pick with that colour, "cancel"
-//               cancels it, "hold" keeps it waiting
+//               cancels it, "fail" fails it, "hold" keeps it waiting;
+//               "stuck" keeps it waiting as a picker that cannot be taken
+//               down does: Close fails, and a pick asked while one waits
+//               fails at once
 //   Release(s)  answers the oldest waiting pick: "#RRGGBB" or "cancel"
 // Each event is a line in LOG-FILE: "pick [PARENT] HANDLE", "closed HANDLE",
 // "released HANDLE".
@@ -108,7 +111,9 @@ public:
         if (interface == screenshotInterface && member == QLatin1String("PickColor")) {
             const QString handle = qvariant_cast<QDBusObjectPath>(args.value(0)).path();
             write(QStringLiteral("pick [%1] %2").arg(args.value(2).toString(), handle));
-            if (mode == QLatin1String("hold"))
+            if (mode == QLatin1String("stuck") && !held.empty())
+                answer(bus, message, QStringLiteral("fail"));
+            else if (mode == QLatin1String("hold") || mode == QLatin1String("stuck"))
                 held.push_back({message, handle});
             else
                 answer(bus, message, mode);
@@ -116,6 +121,11 @@ public:
         }
         if (interface == requestInterface && member == QLatin1String("Close")) {
             const QString handle = message.path();
+            if (mode == QLatin1String("stuck")) {
+                write(QStringLiteral("refused to close %1").arg(handle));
+                bus.send(message.createErrorReply(QDBusError::Failed, QStringLiteral("the picker is up")));
+                return true;
+            }
             for (auto it = held.begin(); it != held.end(); ++it) {
                 if (it->handle == handle) {
                     held.erase(it);
@@ -157,7 +167,7 @@ private:
     {
         const QColor color(how);
         if (!color.isValid()) {
-            bus.send(call.createReply({uint(1), QVariantMap()}));
+            bus.send(call.createReply({uint(how == QLatin1String("fail") ? 2 : 1), QVariantMap()}));
             return;
         }
         const Rgb rgb{color.redF(), color.greenF(), color.blueF()};
