@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "FormAccessible.h"
+#include "FormFixedState.h"
 #include "FormKeys.h"
 #include "FormPlacement.h"
 #include "Picture.h"
@@ -25,8 +26,10 @@ void Apply_Form_Settings(QWidget *Form)
     if (icons.contains(QLatin1String("biMaximize")) && !fixed)
         flags |= Qt::WindowMaximizeButtonHint;
     Form->setWindowFlags(flags);
-    if (fixed)
+    if (fixed) {
         Form->setFixedSize(Form->size());
+        new TFormFixedState(Form);
+    }
 
     const QString icon = Form->property("Icon").toString();
     if (!icon.isEmpty())

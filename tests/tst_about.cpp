@@ -196,6 +196,12 @@ void TestAbout::biggerKeepsPlacesSmallerScrolls()
     QVERIFY(!about->ScrollBox->verticalScrollBar()->isVisible());
     about->resize(300, 150);
     QTRY_VERIFY(about->ScrollBox->verticalScrollBar()->isVisible());
+    // Sizeable, it may be maximised, unlike the main window.
+    about->showMaximized();
+    QTRY_VERIFY(about->windowHandle()->windowStates() & Qt::WindowMaximized);
+    QTRY_VERIFY(about->width() > 482);
+    about->showNormal();
+    QTRY_COMPARE(about->windowHandle()->windowStates(), Qt::WindowNoState);
     QVERIFY(about->ScrollBox->horizontalScrollBar()->isVisible());
     QCOMPARE(about->Memo_Main->geometry(), QRect(88, 8, 377, 169));
     about->hide();

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void cleanup();
 
     void windowSettings();
+    void neverMaximised_data();
+    void neverMaximised();
     void controls_data();
     void controls();
     void readOutColours_data();
@@ -126,6 +128,27 @@ void TestMainForm::windowSettings()
     const QString family = QFontInfo(form->font()).family();
     QVERIFY2(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"}).contains(family),
              qPrintable(family));
+}
+
+// The window system may put the window in a state that would resize it
+// (a title bar offering maximize, a shortcut of the desktop's): it goes
+// back, in its own size and place, and minimising still works.
+void TestMainForm::neverMaximised_data()
+{
+    QTest::addColumn<Qt::WindowState>("asked");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+void TestMainForm::neverMaximised()
+{
+    QFETCH(Qt::WindowState, asked);
+    const QRect before = form->geometry();
+    form->windowHandle()->setWindowStates(asked);
+    QTRY_COMPARE(form->windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(form->geometry(), before);
+    form->showMinimized();
+    QTRY_VERIFY(form->isMinimized());
 }
 
 void TestMainForm::controls_data()

@@ -1,41 +1,103 @@
 #!/usr/bin/env bash
-# The program as a Wayland client of a headless weston: it starts, paints
-# its window (read back with weston's screenshooter) and ends cleanly.
+# The program as a Wayland client of weston, which draws into a window of a
+# private Xvfb: the screen is read back from the X server, and the pointer
+# moved there reaches weston as a pointer of its own.  Qt draws the window's
+# frame here: its maximize button must change nothing.
 set -euo pipefail
 program=${1:?usage: wayland.sh PATH-TO-QUORVEL}
 source "$(dirname "$0")/lib.sh"
 
-workdir=$(mktemp -d)
+start_x
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY
 export WAYLAND_DISPLAY=quorvel-test
-weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
-       --idle-time=0 --debug >"$workdir/weston.log" 2>&1 &
+background=204060
+output_size=800x600
+# A cursor theme whose pointers are all blank: screenshots hold the windows
+# alone wherever the pointer is.
+mkdir -p "$workdir/icons/blank/cursors"
+python3 - "$workdir/icons/blank/cursors" <<'PY'
+import struct, sys
+size = 24
+image = struct.pack('<9I', 36, 0xfffd0002, size, 1, size, size, 0, 0, 0) + bytes(4 * size * size)
+blank = b'Xcur' + struct.pack('<3I', 16, 0x10000, 1) + struct.pack('<3I', 0xfffd0002, size, 28) + image
+for name in ('left_ptr', 'default', 'arrow', 'top_left_arrow', 'pointer', 'hand1', 'hand2', 'pointing_hand'):
+    with open(f'{sys.argv[1]}/{name}', 'wb') as f:
+        f.write(blank)
+PY
+export XCURSOR_PATH="$workdir/icons" XCURSOR_THEME=blank XCURSOR_SIZE=24
+cat >"$workdir/weston.ini" <<EOF
+[core]
+idle-time=0
+[shell]
+cursor-theme=blank
+cursor-size=24
+background-color=0xff$background
+panel-position=none
+animation=none
+startup-animation=none
+EOF
+weston --config="$workdir/weston.ini" --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
+       --width="${output_size%x*}" --height="${output_size#*x}" --debug >"$workdir/weston.log" 2>&1 &
 pids+=($!)
-wait_for 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
+wait_for 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(tail -n 5 "$workdir/weston.log")"
+wait_for 30 eval 'output=$(xdotool search --class "^Weston Compositor$")' || fail "weston shows no window"
+# The requests its clients make, one line each.
+weston-debug proto >"$workdir/proto.log" 2>&1 &
+pids+=($!)
+
+shot() {
+    import -window "$output" "$workdir/$1.png" 2>/dev/null
+}
+colour_count() {
+    convert "$workdir/$1.png" -alpha off -depth 8 -format %c histogram:info:- |
+        awk -v c="$2" 'index($0, c) { sum += $1 } END { print sum + 0 }'
+}
+# frame_geometry SHOT: where the window with its frame is, as WxH+X+Y.
+frame_geometry() {
+    convert "$workdir/$1.png" -alpha off -fill black -fuzz 0 -opaque "#$background" -trim -format '%wx%h%O' info:-
+}
 
 QT_QPA_PLATFORM=wayland "$program" >"$workdir/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
-# Both panels start black with their code in white: the screenshot holds
-# at least two panels' worth of black and some white text.
-colour_count() {
-    convert "$1" -alpha off -depth 8 -format %c histogram:info:- |
-        awk -v c="$2" 'index($0, c) { sum += $1 } END { print sum + 0 }'
-}
+# Both panels start black with their code in white.
 painted() {
-    rm -f "$workdir"/wayland-screenshot*.png
-    (cd "$workdir" && timeout 5 weston-screenshooter) >/dev/null 2>&1 || return 1
-    local shot
-    shot=$(ls "$workdir"/wayland-screenshot*.png 2>/dev/null | awk 'NR == 1')
-    [ -n "$shot" ] || return 1
-    [ "$(colour_count "$shot" "#000000")" -gt $((2 * 150 * 80)) ] && [ "$(colour_count "$shot" "#FFFFFF")" -gt 200 ]
+    shot now && [ "$(colour_count now "#000000")" -gt $((2 * 150 * 80)) ] && [ "$(colour_count now "#FFFFFF")" -gt 200 ]
 }
 wait_for 20 painted || fail "the window was not painted (weston log: $(tail -n 3 "$workdir/weston.log"))"
 kill -0 "$program_pid" || fail "the program ended: $(cat "$workdir/program.log")"
 echo "ok - starts and paints as a Wayland client"
+
+case_name="the frame's maximize button changes nothing"
+cp "$workdir/now.png" "$workdir/before.png"
+frame=$(frame_geometry before)
+read -r width height x y < <(echo "$frame" | tr 'x+' '   ')
+# Qt's frame: a 30-pixel title bar, its buttons 18 pixels wide, 5 apart,
+# 8 from the right edge: close, maximize, minimize.
+xdotool mousemove "$(( x + width - 8 - 18 - 5 - 9 ))" "$(( y + 15 ))" click 1
+wait_for 15 grep -q 'set_maximized' "$workdir/proto.log" || fail "$case_name: no maximize request reached weston"
+wait_for 15 grep -q 'unset_maximized' "$workdir/proto.log" || fail "$case_name: the window stays maximized"
+same_as_before() {
+    shot after && [ "$(compare -metric AE "$workdir/before.png" "$workdir/after.png" null: 2>&1)" = 0 ]
+}
+wait_for 15 same_as_before ||
+    fail "$case_name: the window now shows as $(frame_geometry after), was $frame; $(compare -metric AE "$workdir/before.png" "$workdir/after.png" null: 2>&1) pixels differ"
+kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
+echo "ok - $case_name ($frame)"
+
+case_name="after a maximize request the window still draws"
+# A frame drawn while the compositor held the window maximized, in a size
+# other than the screen's, would end the program with a protocol error.
+win_x=$((x + 3)) win_y=$((y + 30)) # inside Qt's frame
+click $(colour_button 2) # green
+green_shown() {
+    shot now && [ "$(colour_count now "#00FF00")" -gt $((2 * 150 * 80)) ]
+}
+wait_for 15 green_shown || fail "$case_name: the panels do not show green"
+kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
+echo "ok - $case_name"
 
 kill -TERM "$program_pid"
 status=0

@@ -1,0 +1,47 @@
+#include "FormFixedState.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+TFormFixedState::TFormFixedState(QWidget *Form)
+    : QObject(Form)
+    , form(Form)
+{
+    form->installEventFilter(this);
+}
+
+bool TFormFixedState::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == form && event->type() == QEvent::WinIdChange && form->windowHandle())
+        form->windowHandle()->installEventFilter(this);
+    if (watched == form && event->type() == QEvent::Paint && leaving) {
+        // After the frame in full screen has gone out: before it, the
+        // compositor would forget the request.
+        leaving = false;
+        QMetaObject::invokeMethod(
+            form, [window = form->windowHandle()] { window->setWindowStates(Qt::WindowNoState); },
+            Qt::QueuedConnection);
+    }
+    // The state the window system has applied, not the one asked for.
+    if (event->type() != QEvent::WindowStateChange || watched != form->windowHandle())
+        return false;
+    QWindow *window = form->windowHandle();
+    const Qt::WindowStates states = window->windowStates();
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if ((states & Qt::WindowMaximized) && wayland) {
+        // A Wayland compositor has the window's next frame fill the screen
+        // once it has said so, and forgets a request to leave that state
+        // before a frame has shown it; a fixed-size window cannot draw that
+        // frame.  Full screen allows a smaller one: the window passes
+        // through it, in its own size, on the way back.
+        window->setWindowStates(Qt::WindowFullScreen);
+    } else if ((states & Qt::WindowFullScreen) && wayland) {
+        leaving = true;
+        form->update();
+    } else if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        window->setWindowStates(Qt::WindowNoState);
+    }
+    return false;
+}

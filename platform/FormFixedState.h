@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// A window of fixed size is never maximised or made full screen.  A frame
+// the window system draws leaves those out by itself; the one Qt draws on
+// Wayland (GNOME, weston) always shows a maximize button, so what it asks
+// for is undone here.
+class TFormFixedState : public QObject
+{
+public:
+    explicit TFormFixedState(QWidget *Form);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *form;
+    bool leaving = false;
+};
