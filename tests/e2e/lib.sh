@@ -210,6 +210,54 @@ BUS
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# has_owner NAME: whether a program holds NAME on the session bus.
+has_owner() {
+    local reply
+    reply=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null) || return 1
+    [[ $reply == *"boolean true"* ]]
+}
+
+# start_portal PATH-TO-PORTAL-BACKEND: on the session bus, the real
+# xdg-desktop-portal with the tests' own desktop backend behind it.
+# The directory $workdir/no-portals describes no backend at all.
+portal_frontend=/usr/libexec/xdg-desktop-portal
+backend_name=org.freedesktop.impl.portal.desktop.quorveltest
+start_portal() {
+    [ -x "$portal_frontend" ] || fail "no $portal_frontend (Debian package xdg-desktop-portal)"
+    mkdir "$workdir/portals" "$workdir/no-portals"
+    cat >"$workdir/portals/quorveltest.portal" <<PORTAL
+[portal]
+DBusName=$backend_name
+Interfaces=org.freedesktop.impl.portal.Screenshot;org.freedesktop.impl.portal.Access;
+UseIn=quorveltest
+PORTAL
+    : >"$workdir/backend.log"
+    "$1" "$backend_name" "$workdir/backend.log" 2>"$workdir/backend.err" &
+    pids+=($!)
+    wait_for 15 has_owner "$backend_name" || fail "the backend did not start: $(cat "$workdir/backend.err")"
+    start_frontend "$workdir/portals"
+}
+# start_frontend PORTALS-DIR: the portal, with the backends described there.
+start_frontend() {
+    XDG_DESKTOP_PORTAL_DIR=$1 XDG_CURRENT_DESKTOP=quorveltest "$portal_frontend" --replace \
+        >>"$workdir/frontend.log" 2>&1 &
+    frontend_pid=$!
+    pids+=("$frontend_pid")
+    wait_for 30 has_owner org.freedesktop.portal.Desktop || fail "the portal did not start: $(tail "$workdir/frontend.log")"
+}
+stop_frontend() {
+    kill "$frontend_pid"
+    wait "$frontend_pid" 2>/dev/null || true
+    wait_for 15 eval '! has_owner org.freedesktop.portal.Desktop' || fail "the portal did not end"
+}
+# steer METHOD ARG: tells the backend what to answer (SetMode) or answers
+# the pick it holds (Release).
+steer() {
+    dbus-send --session --print-reply --dest="$backend_name" /quorvel/test "org.quorvel.Test.$1" "string:$2" \
+        >/dev/null || fail "${case_name:-}: the backend refused $1 $2"
+}
+
 # count_bells PATH-TO-X11-PROBE: from now on bells gives how many bells the
 # X server has rung.
 count_bells() {

@@ -10,55 +10,13 @@ program=${1:?$usage}
 backend=${2:?$usage}
 x11=${3:?$usage}
 source "$(dirname "$0")/lib.sh"
-frontend=/usr/libexec/xdg-desktop-portal
-[ -x "$frontend" ] || fail "no $frontend (Debian package xdg-desktop-portal)"
-
 start_x
 count_bells "$x11"
 export XDG_SESSION_TYPE=wayland
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-backend_name=org.freedesktop.impl.portal.desktop.quorveltest
-mkdir "$workdir/portals"
-cat >"$workdir/portals/quorveltest.portal" <<EOF
-[portal]
-DBusName=$backend_name
-Interfaces=org.freedesktop.impl.portal.Screenshot;org.freedesktop.impl.portal.Access;
-UseIn=quorveltest
-EOF
-mkdir "$workdir/no-portals"
-
 start_session_bus
-
-has_owner() {
-    local reply
-    reply=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null) || return 1
-    [[ $reply == *"boolean true"* ]]
-}
-# start_frontend PORTALS-DIR: the portal, with the backends described there.
-start_frontend() {
-    XDG_DESKTOP_PORTAL_DIR=$1 XDG_CURRENT_DESKTOP=quorveltest "$frontend" --replace >>"$workdir/frontend.log" 2>&1 &
-    frontend_pid=$!
-    pids+=("$frontend_pid")
-    wait_for 30 has_owner org.freedesktop.portal.Desktop || fail "the portal did not start: $(tail "$workdir/frontend.log")"
-}
-stop_frontend() {
-    kill "$frontend_pid"
-    wait "$frontend_pid" 2>/dev/null || true
-    wait_for 15 eval '! has_owner org.freedesktop.portal.Desktop' || fail "the portal did not end"
-}
-# steer METHOD ARG: tells the backend what to answer (SetMode) or answers
-# the pick it holds (Release).
-steer() {
-    dbus-send --session --print-reply --dest="$backend_name" /quorvel/test "org.quorvel.Test.$1" "string:$2" \
-        >/dev/null || fail "$case_name: the backend refused $1 $2"
-}
-: >"$workdir/backend.log"
-"$backend" "$backend_name" "$workdir/backend.log" 2>"$workdir/backend.err" &
-pids+=($!)
-wait_for 15 has_owner "$backend_name" || fail "the backend did not start: $(cat "$workdir/backend.err")"
-start_frontend "$workdir/portals"
+start_portal "$backend"
 
 # The responses the portal sends, as the bus routes them.
 dbus-monitor --session "type='signal',interface='org.freedesktop.portal.Request',member='Response'" \

@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# The copied code outlives the program on a wlroots desktop: a headless
+# sway, with its own runtime folder and session bus, wl-clipboard as the
+# other programs that copy and paste, wtype as the keyboard.  --pick --copy
+# picks through the real xdg-desktop-portal with the tests' own backend.
+# sway refuses to run as root: as root, the script runs it as a user of
+# its own, which it makes if it is missing.
+# Usage: sway.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND
+set -euo pipefail
+usage="usage: sway.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND"
+program=${1:?$usage}
+backend=${2:?$usage}
+source "$(dirname "$0")/lib.sh"
+
+workdir=$(mktemp -d)
+chmod 711 "$workdir"
+unset DISPLAY
+export QT_QPA_PLATFORM=wayland XDG_SESSION_TYPE=wayland
+export XDG_RUNTIME_DIR="$workdir/runtime"
+as_compositor=()
+if [ "$(id -u)" -eq 0 ]; then
+    user=quorvel-test-sway
+    id "$user" >/dev/null 2>&1 ||
+        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+    as_compositor=(runuser -u "$user" --)
+    install -d -m 700 -o "$user" "$XDG_RUNTIME_DIR"
+else
+    install -d -m 700 "$XDG_RUNTIME_DIR"
+fi
+cat >"$workdir/sway.config" <<EOF
+output HEADLESS-1 resolution 1024x768
+xwayland disable
+EOF
+chmod 644 "$workdir/sway.config"
+
+# start_sway: a fresh compositor; WAYLAND_DISPLAY and SWAYSOCK point at it.
+start_sway() {
+    rm -f "$XDG_RUNTIME_DIR"/wayland-* "$XDG_RUNTIME_DIR"/sway-ipc.*
+    "${as_compositor[@]}" env -i HOME=/nonexistent PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$workdir/sway.config" >>"$workdir/sway.log" 2>&1 &
+    sway_pid=$!
+    pids+=("$sway_pid")
+    wait_for 30 eval 'socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-? 2>/dev/null)' ||
+        fail "sway did not start: $(tail -n 5 "$workdir/sway.log")"
+    export WAYLAND_DISPLAY=$socket
+    wait_for 15 eval 'SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null)' || fail "sway has no IPC socket"
+    export SWAYSOCK
+}
+stop_sway() {
+    kill "$sway_pid"
+    wait "$sway_pid" 2>/dev/null || true
+}
+start_sway
+start_session_bus
+start_portal "$backend"
+
+# The program runs from a folder of this test's own, with its helper beside
+# it, so that only this test's helpers are counted.
+here="$workdir/bin"
+mkdir "$here"
+cp "$program" "$here/quorvel"
+cp "$(dirname "$program")/quorvel-keep-clipboard" "$here/keeper"
+use_plain_helper() {
+    cp -f "$here/keeper" "$here/quorvel-keep-clipboard"
+}
+# A helper held at its start until the test lets it go.
+use_held_helper() {
+    rm -f "$here/quorvel-keep-clipboard" "$workdir/helper-started" "$workdir/helper-go"
+    cat >"$here/quorvel-keep-clipboard" <<HELD
+#!/bin/sh
+: >"$workdir/helper-started"
+while [ ! -e "$workdir/helper-go" ]; do sleep 0.05; done
+exec "$here/keeper" "\$@"
+HELD
+    chmod +x "$here/quorvel-keep-clipboard"
+}
+use_plain_helper
+keeper_pids() {
+    pgrep -f "^$here/(keeper|quorvel-keep-clipboard) " || true
+}
+no_keeper() {
+    [ -z "$(keeper_pids)" ]
+}
+clipboard() {
+    wl-paste --no-newline 2>/dev/null
+}
+clipboard_is() {
+    [ "$(clipboard)" = "$1" ]
+}
+# set_clipboard TEXT: another program copies TEXT (wl-copy serves it until
+# someone else copies).
+set_clipboard() {
+    printf '%s' "$1" | wl-copy
+    wait_for 15 clipboard_is "$1" || fail "${case_name:-}: wl-copy did not copy '$1'"
+}
+# shown: the program's window is on the screen, and has the focus.
+shown() {
+    swaymsg -t get_tree | grep -q '"app_id": "org.quorvel.Quorvel"' &&
+        swaymsg -t get_tree | awk '/"focused": true/ { f = 1 } f && /"app_id"/ { print; exit }' |
+        grep -q org.quorvel.Quorvel
+}
+start_program() {
+    "$here/quorvel" "$@" >"$workdir/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    wait_for 30 shown || fail "$case_name: the window did not show: $(cat "$workdir/program.log")"
+}
+# copy_from_menu CODE: the RGB panel's menu (Shift+F10), its first item.
+# The virtual keyboard's first keys may reach the window before the
+# keyboard's layout does and be lost: asked again until the copy shows.
+copy_from_menu() {
+    local try
+    set_clipboard stale
+    for try in 1 2 3 4 5; do
+        wtype -s 50 -k Escape -M shift -k F10 -m shift -k c
+        if wait_for 5 clipboard_is "$1"; then
+            return 0
+        fi
+    done
+    fail "$case_name: the menu did not copy $1: the clipboard holds '$(clipboard)'"
+}
+# close_program: the window's close request, as its close box sends it.
+close_program() {
+    swaymsg '[app_id="org.quorvel.Quorvel"] kill' >/dev/null
+    local status=0
+    wait "$program_pid" || status=$?
+    [ "$status" -eq 0 ] || fail "$case_name: exit code $status: $(cat "$workdir/program.log")"
+}
+
+case_name="the code copied stays on the clipboard after Close, kept by the helper"
+start_program '#3A7BD5'
+copy_from_menu '"#3A7BD5"'
+close_program
+clipboard_is '"#3A7BD5"' || fail "$case_name: pasted '$(clipboard)' after Close"
+keeper=$(keeper_pids)
+[ -n "$keeper" ] || fail "$case_name: no helper runs"
+echo "ok - $case_name"
+
+case_name="another program copies: the helper ends and the old code never comes back"
+set_clipboard "someone else"
+wait_for 15 no_keeper || fail "$case_name: helper $keeper still runs"
+clipboard_is "someone else" || fail "$case_name: pasted '$(clipboard)'"
+echo "ok - $case_name"
+
+case_name="the helper ends on SIGTERM"
+start_program '#102030'
+copy_from_menu '"#102030"'
+close_program
+keeper=$(keeper_pids)
+[ -n "$keeper" ] || fail "$case_name: no helper runs"
+kill -TERM "$keeper"
+wait_for 15 no_keeper || fail "$case_name: helper $keeper still runs"
+echo "ok - $case_name"
+
+case_name="no helper when another program copied last"
+start_program '#405060'
+copy_from_menu '"#405060"'
+set_clipboard "newer"
+close_program
+no_keeper || fail "$case_name: a helper started"
+clipboard_is "newer" || fail "$case_name: pasted '$(clipboard)'"
+echo "ok - $case_name"
+
+case_name="a copy made while the helper starts is not overwritten"
+use_held_helper
+start_program '#506070'
+copy_from_menu '"#506070"'
+swaymsg '[app_id="org.quorvel.Quorvel"] kill' >/dev/null
+wait_for 15 test -e "$workdir/helper-started" || fail "$case_name: the helper did not start"
+set_clipboard "newer"
+: >"$workdir/helper-go"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "$case_name: exit code $status"
+wait_for 15 no_keeper || fail "$case_name: the helper stays"
+clipboard_is "newer" || fail "$case_name: pasted '$(clipboard)'"
+use_plain_helper
+echo "ok - $case_name"
+
+case_name="--pick --copy leaves the code on the clipboard"
+steer SetMode '#3a7bd5'
+status=0
+out=$("$here/quorvel" --pick --copy --format quoted 2>"$workdir/pick.err") || status=$?
+[ "$status" -eq 0 ] && [ "$out" = '"#3A7BD5"' ] ||
+    fail "$case_name: status $status, printed '$out': $(cat "$workdir/pick.err")"
+wait_for 15 clipboard_is '"#3A7BD5"' || fail "$case_name: the clipboard holds '$(clipboard)'"
+[ -n "$(keeper_pids)" ] || fail "$case_name: no helper keeps it"
+echo "ok - $case_name"
+
+case_name="--pick --copy cancelled leaves another program's text alone"
+set_clipboard "another program's"
+wait_for 15 no_keeper || fail "$case_name: the helper of the last case stays"
+steer SetMode cancel
+status=0
+out=$("$here/quorvel" --pick --copy 2>"$workdir/pick.err") || status=$?
+[ "$status" -eq 1 ] && [ -z "$out" ] || fail "$case_name: status $status, printed '$out'"
+clipboard_is "another program's" || fail "$case_name: the clipboard holds '$(clipboard)'"
+no_keeper || fail "$case_name: a helper started"
+echo "ok - $case_name"
+
+case_name="the helper ends when the compositor does"
+start_program '#708090'
+copy_from_menu '"#708090"'
+close_program
+keeper=$(keeper_pids)
+[ -n "$keeper" ] || fail "$case_name: no helper runs"
+stop_sway
+wait_for 15 no_keeper || fail "$case_name: helper $keeper outlives the compositor"
+echo "ok - $case_name"
