@@ -36,12 +36,21 @@ bool TFormFixedState::eventFilter(QObject *watched, QEvent *event)
         // before a frame has shown it; a fixed-size window cannot draw that
         // frame.  Full screen allows a smaller one: the window passes
         // through it, in its own size, on the way back.
+        returning = true;
         window->setWindowStates(Qt::WindowFullScreen);
     } else if ((states & Qt::WindowFullScreen) && wayland) {
+        returning = true;
         leaving = true;
         form->update();
     } else if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         window->setWindowStates(Qt::WindowNoState);
+    } else if (returning) {
+        // Back in its frame the window has new buffers, which Qt fills only
+        // where it knows of a change: every control is drawn again.
+        returning = false;
+        form->update();
+        for (QWidget *child : form->findChildren<QWidget *>())
+            child->update();
     }
     return false;
 }

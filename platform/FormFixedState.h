@@ -19,4 +19,5 @@ protected:
 private:
     QWidget *form;
     bool leaving = false;
+    bool returning = false;
 };

@@ -71,19 +71,33 @@ kill -0 "$program_pid" || fail "the program ended: $(cat "$workdir/program.log")
 echo "ok - starts and paints as a Wayland client"
 
 case_name="the frame's maximize button changes nothing"
-cp "$workdir/now.png" "$workdir/before.png"
-frame=$(frame_geometry before)
+frame=$(frame_geometry now)
 read -r width height x y < <(echo "$frame" | tr 'x+' '   ')
+# The reference is the window once it has the focus: its title bar then
+# draws the buttons in the text's colour, black, not greyed.
+active() {
+    shot before &&
+        [ "$(convert "$workdir/before.png" -crop "70x30+$((x + width - 75))+$y" +repage -alpha off -depth 8 \
+            -format %c histogram:info:- | awk '/#000000/ { sum += $1 } END { print sum + 0 }')" -gt 20 ]
+}
+wait_for 15 active || fail "$case_name: the window never shows as active"
 # Qt's frame: a 30-pixel title bar, its buttons 18 pixels wide, 5 apart,
 # 8 from the right edge: close, maximize, minimize.
 xdotool mousemove "$(( x + width - 8 - 18 - 5 - 9 ))" "$(( y + 15 ))" click 1
 wait_for 15 grep -q 'set_maximized' "$workdir/proto.log" || fail "$case_name: no maximize request reached weston"
 wait_for 15 grep -q 'unset_maximized' "$workdir/proto.log" || fail "$case_name: the window stays maximized"
+# Qt lays the title's text out anew now and then, a pixel higher or lower:
+# the text is left out of the comparison, the buttons beside it are not.
+title_masked() {
+    convert "$workdir/$1.png" -fill "#$background" \
+        -draw "rectangle $((x + 30)),$y $((x + width - 75)),$((y + 29))" "$workdir/$1-masked.png"
+}
 same_as_before() {
-    shot after && [ "$(compare -metric AE "$workdir/before.png" "$workdir/after.png" null: 2>&1)" = 0 ]
+    shot after && title_masked before && title_masked after &&
+        [ "$(compare -metric AE "$workdir/before-masked.png" "$workdir/after-masked.png" null: 2>&1)" = 0 ]
 }
 wait_for 15 same_as_before ||
-    fail "$case_name: the window now shows as $(frame_geometry after), was $frame; $(compare -metric AE "$workdir/before.png" "$workdir/after.png" null: 2>&1) pixels differ"
+    fail "$case_name: the window now shows as $(frame_geometry after), was $frame; $(compare -metric AE "$workdir/before-masked.png" "$workdir/after-masked.png" null: 2>&1) pixels differ"
 kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
 echo "ok - $case_name ($frame)"
 
