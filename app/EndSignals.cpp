@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QWidget>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <csignal>
@@ -45,9 +48,14 @@ void Watch_End_Signals()
         char bytes[64];
         while (read(endPipe[0], bytes, sizeof bytes) > 0) {
         }
-        if (QApplication::topLevelWidgets().isEmpty())
-            QCoreApplication::quit(); // a pick with no window of its own
-        else
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        if (std::any_of(windows.begin(), windows.end(), [](const QWidget *w) { return w->isVisible(); })) {
             QApplication::closeAllWindows();
+        } else {
+            // A pick with no window of its own, or the end already under
+            // way: every loop ends, those that wait for the clipboard's
+            // hand-over too.
+            QCoreApplication::exit(0);
+        }
     });
 }

@@ -9,5 +9,6 @@
 // Before the application exists: a signal that comes early waits in the pipe.
 void Install_End_Signal_Handlers();
 // Once it exists: from now on each request closes every window, or ends
-// the event loop where there is none.
+// every event loop where no window shows (a pick without one, the
+// clipboard's hand-over after the windows have closed).
 void Watch_End_Signals();

@@ -110,6 +110,19 @@ echo -n "someone else" | xclip -selection clipboard
 wait_for 15 no_keeper || fail "$case_name: the helper stays"
 echo "ok - $case_name"
 
+case_name="a signal ends the wait for a slow helper at once"
+use_held_helper
+copy_red_and_close
+click_on close
+wait_for 15 test -e "$workdir/helper-started" || fail "$case_name: the helper did not start"
+kill -TERM "$program_pid"
+wait_for 5 ended "$program_pid" || fail "$case_name: the program still waits for its helper"
+: >"$workdir/helper-go"
+wait "$program_pid" || fail "$case_name: exit code $?"
+echo -n "someone else" | xclip -selection clipboard
+wait_for 15 no_keeper || fail "$case_name: the helper stays"
+echo "ok - $case_name"
+
 case_name="with a clipboard manager the code is handed to it, no helper starts"
 use_plain_helper
 "$manager" >"$workdir/manager.log" 2>&1 &

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The command line as scripts use it: help and version without a display,
 # errors before any window, a colour to start with, --print and --pick.
-# Usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE
+# Usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE PATH-TO-PORTAL-BACKEND
 set -euo pipefail
-program=${1:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE}
-x11=${2:?usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE}
+usage="usage: command_line.sh PATH-TO-QUORVEL PATH-TO-X11-PROBE PATH-TO-PORTAL-BACKEND"
+program=${1:?$usage}
+x11=${2:?$usage}
+backend=${3:?$usage}
 source "$(dirname "$0")/lib.sh"
 start_x
 
@@ -136,3 +138,78 @@ QT_QPA_PLATFORM=nosuchplatform "$program" >"$workdir/out" 2>"$workdir/err" || st
 grep -q 'nosuchplatform' "$workdir/err" || fail "$case_name: said $(cat "$workdir/err")"
 ! grep -q 'cannot open a display' "$workdir/err" || fail "$case_name: said $(cat "$workdir/err")"
 echo "ok - $case_name (status $status)"
+
+case_name="the code stays with the pick's caller only: \$(quorvel --pick --copy 2>&1) returns when the pick ends"
+xsetroot -solid '#203040'
+rm -f "$workdir/substituted"
+( captured=$("$program" --pick --copy 2>&1); printf '%s\n' "$captured" >"$workdir/substituted" ) &
+pids+=($!)
+wait_for 15 "$x11" held || fail "$case_name: no pick"
+xdotool mousemove 10 10 click 1
+wait_for 10 test -s "$workdir/substituted" || fail "$case_name: the command substitution still waits"
+[ "$(cat "$workdir/substituted")" = "#203040" ] || fail "$case_name: captured '$(cat "$workdir/substituted")'"
+wait_for 15 clipboard_is '#203040' || fail "$case_name: the clipboard holds '$(clipboard)'"
+echo "ok - $case_name"
+
+# Each signal that asks the program to end ends it at once, in each phase:
+# as Close does with the window up (--print prints, the copied code stays),
+# and as a cancelled pick does without a window.
+start_session_bus
+"$backend" org.freedesktop.portal.Desktop "$workdir/mute.log" mute 2>"$workdir/mute.err" &
+pids+=($!)
+wait_for 15 has_owner org.freedesktop.portal.Desktop || fail "the portal that never answers did not start"
+# phase NAME: starts the program in that phase; its process in $victim.
+phase() {
+    case $1 in
+    window)
+        start_program "$program" --print '#3A7BD5'
+        expect_code rgb '"#3A7BD5"'
+        victim=$program_pid ;;
+    about)
+        start_program "$program" --print '#3A7BD5'
+        open_about
+        victim=$program_pid ;;
+    x11-pick)
+        start_pick
+        victim=$pick_pid ;;
+    portal-question)
+        # Asked of a portal that never answers: the bus would give up only
+        # after 25 seconds.
+        XDG_SESSION_TYPE=wayland "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" &
+        victim=$!
+        pids+=("$victim")
+        wait_for 15 eval '[ -n "$(bus_name_of "$victim")" ]' || fail "$case_name: the pick is not on the bus"
+        ;;
+    esac
+}
+# bus_name_of PID: its connection's unique name on the session bus, if any.
+bus_name_of() {
+    local name
+    for name in $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"'); do
+        [ "$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+            awk '/uint32/ { print $2 }')" = "$1" ] && { echo "$name"; return 0; }
+    done
+    return 0
+}
+for signal in TERM INT HUP; do
+    for phase_name in window about x11-pick portal-question; do
+        case_name="SIG$signal while $phase_name ends the program at once"
+        phase "$phase_name"
+        kill -s "$signal" "$victim"
+        wait_for 5 ended "$victim" || fail "$case_name: it still runs"
+        status=0
+        wait "$victim" || status=$?
+        case $phase_name in
+        window | about)
+            [ "$status" -eq 0 ] && [ "$(cat "$workdir/program.log")" = "#3A7BD5" ] ||
+                fail "$case_name: status $status, printed '$(cat "$workdir/program.log")'"
+            wait_for 15 clipboard_is '"#3A7BD5"' || fail "$case_name: the copied code is gone: '$(clipboard)'" ;;
+        *)
+            [ "$status" -eq 1 ] && [ ! -s "$workdir/pick" ] || fail "$case_name: status $status, '$(cat "$workdir/pick")'"
+            ! "$x11" held || fail "$case_name: a grab stays" ;;
+        esac
+    done
+    echo "ok - SIG$signal ends the window, the About window, an X11 pick and a pick asking the portal, at once"
+done

@@ -6,7 +6,14 @@ cleanup() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    [ -n "${workdir:-}" ] && rm -rf "$workdir"
+    if [ -n "${workdir:-}" ]; then
+        # Whatever a test's programs mounted there (a portal's document
+        # store) goes first; a folder that cannot go fails no run.
+        { grep -o " $workdir/[^ ]*" /proc/self/mounts 2>/dev/null || true; } | while read -r mount; do
+            fusermount -u -z "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
+        done
+        rm -rf "$workdir" 2>/dev/null || true
+    fi
 }
 trap cleanup EXIT
 
@@ -73,7 +80,14 @@ start_pick() {
     pids+=("$pick_pid")
     wait_for 15 "$x11" held || fail "$case_name: the pick holds no keyboard: $(cat "$workdir/pick.err")"
 }
+# end_pick: the pick's status in $pick_status.  It must end well before the
+# minute without input that would end it anyway: an action that did
+# nothing fails here instead of passing a minute later.
+ended() {
+    ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]
+}
 end_pick() {
+    wait_for 10 ended "$pick_pid" || fail "$case_name: the pick did not end"
     pick_status=0
     wait "$pick_pid" || pick_status=$?
 }

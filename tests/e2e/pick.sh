@@ -203,13 +203,7 @@ echo "ok - $case_name"
 
 # In the window ----------------------------------------------------------------
 
-# The bells the X server rings, one line each.
-"$x11" bells >"$workdir/bells.log" 2>&1 &
-pids+=($!)
-wait_for 15 grep -q ready "$workdir/bells.log" || fail "no bell counter: $(cat "$workdir/bells.log")"
-bells() {
-    grep -c '^bell' "$workdir/bells.log" || true
-}
+count_bells "$x11"
 # menu_window: the program's window shown that is not its main window.
 menu_window() {
     xdotool search --onlyvisible --class quorvel 2>/dev/null | grep -vx "$window" | awk 'NR == 1'
@@ -304,11 +298,15 @@ xdotool windowminimize "$window"
 wait_for 15 eval '! "$x11" held' || fail "$case_name: the pick goes on after the window was minimised"
 wait_for 15 eval '! loupe_shown' || fail "$case_name: the loupe stays"
 # Activating restores it; the window manager then puts it back in its
-# frame, so where it stands is read again at every look.
+# frame, so where it stands is read again at every look, and it counts as
+# back once it is mapped, no longer hidden, and where it was at the last look.
 focus "$window"
 restored_panel_is() {
+    local before="$win_x $win_y"
+    xwininfo -id "$window" | grep -q 'Map State: IsViewable' || return 1
+    ! xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || return 1
     read -r win_x win_y _ _ < <(window_geometry "$window")
-    panel_is rgb "$1"
+    [ "$win_x $win_y" = "$before" ] && panel_is rgb "$1"
 }
 wait_for 15 restored_panel_is 102030 || fail "$case_name: the preview was not undone: $(panel_colour rgb)"
 expect_code rgb '"#102030"'

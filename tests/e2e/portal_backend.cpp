@@ -3,7 +3,7 @@
 // (and the Access dialog the frontend asks for alongside), and answers
 // PickColor as the test says, now or later or never.
 //
-//   test_portal_backend BUS-NAME LOG-FILE
+//   test_portal_backend BUS-NAME LOG-FILE [MODE]
 //
 // The test steers it on the same bus, at /quorvel/test, interface
 // org.quorvel.Test:
@@ -11,7 +11,8 @@
 //               cancels it, "fail" fails it, "hold" keeps it waiting;
 //               "stuck" keeps it waiting as a picker that cannot be taken
 //               down does: Close fails, and a pick asked while one waits
-//               fails at once
+//               fails at once; "mute" answers nothing at all, not even
+//               a question of its properties
 //   Release(s)  answers the oldest waiting pick: "#RRGGBB" or "cancel"
 // Each event is a line in LOG-FILE: "pick [PARENT] HANDLE", "closed HANDLE",
 // "released HANDLE".
@@ -91,6 +92,8 @@ public:
         const QString member = message.member();
         const QVariantList args = message.arguments();
         QDBusConnection bus = connection;
+        if (mode == QLatin1String("mute") && interface != testInterface)
+            return true;
 
         if (interface == propertiesInterface) {
             const QVariantMap properties{{QStringLiteral("version"), QVariant::fromValue(uint(2))}};
@@ -156,6 +159,8 @@ public:
         return false;
     }
 
+    void SetMode(const QString &Mode) { mode = Mode; }
+
 private:
     struct Held
     {
@@ -189,13 +194,15 @@ private:
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: test_portal_backend BUS-NAME LOG-FILE\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: test_portal_backend BUS-NAME LOG-FILE [MODE]\n");
         return 2;
     }
     qDBusRegisterMetaType<Rgb>();
     QDBusConnection bus = QDBusConnection::sessionBus();
     Backend backend(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4)
+        backend.SetMode(QString::fromLocal8Bit(argv[3]));
     if (!bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &backend,
                                    QDBusConnection::SubPath)
         || !bus.registerVirtualObject(QStringLiteral("/quorvel/test"), &backend)
