@@ -73,7 +73,7 @@ TLoupePicture Loupe_Picture(const std::vector<std::optional<TColor>> &Cells, int
     const int strip = device(stripHeight, Ratio);
     // The strip takes the border's foot and sides with it: the fills never
     // draw over it.
-    TLoupePicture picture{QSize(grid + 2, grid + strip + 2), {}, QRect(0, grid + 1, grid + 2, strip + 1)};
+    TLoupePicture picture{QSize(grid + 2, grid + strip + 2), {}, QRect(0, grid + 1, grid + 2, strip + 1), {}};
     const TColor black = 0, white = Pack_Color(255, 255, 255);
     picture.Fills.push_back({QRect(0, 0, grid + 2, grid + 1), black});
     for (int row = 0; row < Span; ++row) {
@@ -87,8 +87,8 @@ TLoupePicture Loupe_Picture(const std::vector<std::optional<TColor>> &Cells, int
     const QRect middle(1 + centre * Cell, 1 + centre * Cell, Cell, Cell);
     picture.Fills.push_back({middle.adjusted(-line, -line, line, line), white});
     picture.Fills.push_back({middle, black});
-    picture.Fills.push_back(
-        {middle.adjusted(line, line, -line, -line), Cells.at(std::size_t(centre * Span + centre))});
+    picture.Under = Cells.at(std::size_t(centre * Span + centre));
+    picture.Fills.push_back({middle.adjusted(line, line, -line, -line), picture.Under});
     return picture;
 }
 
@@ -199,19 +199,16 @@ bool TX11Loupe::Show(const xcb_screen_t *Screen, QPoint Hotspot, const std::vect
     const qreal r = ratio();
     const int span = Span();
     TLoupePicture next = Loupe_Picture(Cells, span, device(qreal(loupeWidth) / span, r), r);
-    const std::optional<TColor> centre = Cells.at(std::size_t(span / 2 * span + span / 2));
     // The server moves the loupe with what it shows: draw only what changed.
     const bool cellsChanged = next.Size != picture.Size || !std::equal(next.Fills.begin(), next.Fills.end(),
                                                                        picture.Fills.begin(), picture.Fills.end(),
                                                                        [](const TLoupeFill &a, const TLoupeFill &b) {
                                                                            return a.Rect == b.Rect && a.Color == b.Color;
                                                                        });
-    const bool stripChanged = cellsChanged ? next.Strip != picture.Strip || centre != under : false;
+    const bool stripChanged = cellsChanged ? next.Strip != picture.Strip || next.Under != picture.Under : false;
     picture = std::move(next);
-    if (stripChanged || strip.isNull()) {
-        under = centre;
-        strip = Draw_Loupe_Strip(under, picture.Strip.size(), r);
-    }
+    if (stripChanged || strip.isNull())
+        strip = Draw_Loupe_Strip(picture.Under, picture.Strip.size(), r);
 
     const int reach = span / 2;
     const QRect read(Hotspot - QPoint(reach, reach), Hotspot + QPoint(reach, reach));
@@ -288,7 +285,6 @@ void TX11Loupe::Hide()
     root = XCB_NONE;
     placed = QRect();
     picture = TLoupePicture();
-    under.reset();
     strip = QImage();
     usable = true;
 }

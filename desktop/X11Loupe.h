@@ -32,6 +32,8 @@ struct TLoupePicture
     QSize Size;
     std::vector<TLoupeFill> Fills;
     QRect Strip;
+    // The pixel under the hot spot, whose code the strip shows.
+    std::optional<TColor> Under;
 };
 TLoupePicture Loupe_Picture(const std::vector<std::optional<TColor>> &Cells, int Span, int Cell, qreal Ratio);
 
@@ -79,7 +81,6 @@ private:
     // What the window shows, drawn by the server from these on an
     // exposure; only what changed is sent at a move.
     TLoupePicture picture;
-    std::optional<TColor> under;
     QImage strip;
     int zoom;
     bool usable = true;

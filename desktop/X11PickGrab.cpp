@@ -50,6 +50,9 @@ TX11PickGrab::TX11PickGrab(xcb_connection_t *Connection, QObject *Parent)
 {
     idle.setSingleShot(true);
     idle.setInterval(idleLimitMs);
+    // A coarse timer of a minute may move by seconds; what is left is then
+    // no measure of when input came last.
+    idle.setTimerType(Qt::PreciseTimer);
     connect(&idle, &QTimer::timeout, this, [this] { finish(false); });
     retry.setInterval(grabRetryMs);
     connect(&retry, &QTimer::timeout, this, &TX11PickGrab::tryToGrab);

@@ -37,6 +37,9 @@ public:
     void Start();
     // Ends a pick that runs, or is still waiting for its grabs, as cancelled.
     void Cancel();
+    // How long a running pick has left before a minute without input ends
+    // it; 0 where none runs.
+    int Idle_Left_Ms() const { return active ? idle.remainingTime() : 0; }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 

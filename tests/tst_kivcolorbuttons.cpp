@@ -129,6 +129,7 @@ void TestKivColorButtons::equalValueChangesNothing()
 
     buttons.resize(300, 40);
     buttons.SetButtonHeight(1024);
+    buttons.SetButtonHeight(5000); // clamps to the 1024 it holds: no change
     buttons.SetMargin(0);
     buttons.SetSpacing(0);
     buttons.SetOrientation(TKivColorButtons::cb1x8);

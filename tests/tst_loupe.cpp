@@ -62,6 +62,12 @@ void TestLoupe::picture()
                                                       blue,         std::nullopt, red, blue};
     const TLoupePicture picture = Loupe_Picture(cells, 3, 10, 2.0);
     QCOMPARE(picture.Size, QSize(3 * 10 + 2, 3 * 10 + 2 + 40));
+    // The strip's code is the hot spot's pixel, the middle cell, in a
+    // square of 5 whose cells all differ.
+    std::vector<std::optional<TColor>> numbered;
+    for (int i = 0; i < 25; ++i)
+        numbered.push_back(Pack_Color(i, 255 - i, 7 * i));
+    QCOMPARE(Loupe_Picture(numbered, 5, 4, 1.0).Under, numbered[12]);
     QCOMPARE(picture.Strip, QRect(0, 31, 32, 41));
 
     // What shows at a point is the last fill over it.

@@ -77,6 +77,7 @@ private Q_SLOTS:
 
     void copyGlyphBesideCaption();
     void copyPutsNineCharacters();
+    void enterHeldClicksOnce();
     void hiddenEditCopiesAsALineEdit_data();
     void hiddenEditCopiesAsALineEdit();
     void mouseOnScrollBar();
@@ -473,6 +474,23 @@ void TestMainForm::copyPutsNineCharacters()
     QTest::mouseClick(form->BitBtn_Copy_Safe, Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("\"#CC0000\""));
     QVERIFY(!form->Edit_Temp->isVisible());
+}
+
+// Held down, Enter repeats: the focused button is clicked for the press,
+// not again for each repeat.
+void TestMainForm::enterHeldClicksOnce()
+{
+    form->BitBtn_Copy_Safe->setFocus();
+    QSignalSpy clicks(form->BitBtn_Copy_Safe, &QAbstractButton::clicked);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->BitBtn_Copy_Safe, &press);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(form->BitBtn_Copy_Safe, &repeat);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->BitBtn_Copy_Safe, &release);
+    QCOMPARE(clicks.count(), 1);
 }
 
 void TestMainForm::hiddenEditCopiesAsALineEdit_data()

@@ -37,6 +37,17 @@ void TestScreens::panelsFollowTheScreensPixelRatio()
     }
     const QPixmap glyph = form.BitBtn_Copy_RGB->icon().pixmap(form.BitBtn_Copy_RGB->iconSize(), 2.0);
     QCOMPARE(glyph.size(), QSize(40, 40));
+
+    // The group boxes are drawn again too: a caption drawn at ratio 1 and
+    // enlarged would repeat every pixel in 2 x 2 blocks; drawn at 2 its
+    // glyphs have edges inside them.
+    const QImage box = form.GroupBox3->grab(QRect(0, 0, 120, 14)).toImage();
+    QCOMPARE(box.devicePixelRatio(), 2.0);
+    int splitBlocks = 0;
+    for (int y = 0; y + 1 < box.height(); y += 2)
+        for (int x = 0; x + 1 < box.width(); x += 2)
+            splitBlocks += box.pixel(x, y) != box.pixel(x + 1, y + 1) || box.pixel(x, y) != box.pixel(x + 1, y);
+    QVERIFY2(splitBlocks > 20, qPrintable(QString::number(splitBlocks)));
 }
 
 QTEST_MAIN(TestScreens)

@@ -22,6 +22,8 @@ check() {
     [ "$got" = "$expected" ] || { echo "FAIL: '$*' completes to '$got', expected '$expected'"; exit 1; }
 }
 
+check "--help --version --print --pick --format --copy" quorvel -
+check "--copy" quorvel --pick --c
 check "--format" quorvel --fo
 check "--print --pick" quorvel --p
 check "hex quoted rgb hsl hwb oklch" quorvel --pick --format ""
