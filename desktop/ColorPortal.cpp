@@ -1,11 +1,13 @@
 #include "ColorPortal.h"
 
-#include <QDBusArgument>
+#include "PortalAnswer.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -20,8 +22,7 @@ const QString screenshotInterface = QStringLiteral("org.freedesktop.portal.Scree
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 // PickColor came with version 2 of the interface.
 constexpr uint pickColorVersion = 2;
-// The portal's answers to a request.
-constexpr uint responseCancelled = 1;
+// The portal's answer to a request that it failed.
 constexpr uint responseFailed = 2;
 
 // What is missing, from the portal's answer to the question of its version.
@@ -71,6 +72,18 @@ TColorPortal::TColorPortal(QObject *Parent)
     : QObject(Parent)
 {
     askVersion();
+    if (!QDBusConnection::sessionBus().isConnected())
+        return;
+    // A portal that leaves the bus answers no pick still pending.
+    auto *gone = new QDBusServiceWatcher(portalService, QDBusConnection::sessionBus(),
+                                         QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(gone, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        if (!receiver && !awaitingClosed)
+            return;
+        forget();
+        forgetClosed();
+        Q_EMIT Failed(QStringLiteral("the desktop portal left the session bus before it answered"));
+    });
 }
 
 void TColorPortal::askVersion()
@@ -142,29 +155,18 @@ void TColorPortal::closePending()
 
 void TColorPortal::answer(uint code, const QVariantMap &results)
 {
-    if (code == responseCancelled) {
+    const TPortalAnswer answer = Read_Portal_Answer(code, results);
+    switch (answer.Kind) {
+    case TPortalAnswer::Picked:
+        Q_EMIT Picked(answer.Color);
+        break;
+    case TPortalAnswer::Cancelled:
         Q_EMIT Cancelled();
-        return;
+        break;
+    case TPortalAnswer::Failed:
+        Q_EMIT Failed(answer.Why);
+        break;
     }
-    if (code != 0) {
-        Q_EMIT Failed(QStringLiteral("the desktop could not pick a colour"));
-        return;
-    }
-    const QDBusArgument argument = results.value(QStringLiteral("color")).value<QDBusArgument>();
-    double rgb[3] = {-1, -1, -1};
-    if (argument.currentType() == QDBusArgument::StructureType) {
-        argument.beginStructure();
-        argument >> rgb[0] >> rgb[1] >> rgb[2];
-        argument.endStructure();
-    }
-    for (double v : rgb) {
-        if (!(v >= 0 && v <= 1)) {
-            Q_EMIT Failed(QStringLiteral("the desktop answered with no colour it could show"));
-            return;
-        }
-    }
-    auto channel = [](double v) { return qBound(0, qRound(v * 255), 255); };
-    Q_EMIT Picked(Pack_Color(channel(rgb[0]), channel(rgb[1]), channel(rgb[2])));
 }
 
 void TColorPortal::listen(const QString &path)

@@ -226,3 +226,43 @@ DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-bus" "$program" --pick >"$workdi
     fail "$case_name: with no bus, status $status: $(cat "$workdir/pick.err")"
 [ "$(wc -l <"$workdir/pick.err")" -eq 1 ] || fail "$case_name: more than one line: $(cat "$workdir/pick.err")"
 echo "ok - $case_name"
+
+# A portal that answers what the real one never passes on: the program
+# stands in for nothing of it, beeps and keeps its colour.
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+backend_name=org.freedesktop.portal.Desktop
+: >"$workdir/backend.log"
+"$backend" "$backend_name" "$workdir/backend.log" hold 2>"$workdir/hostile.err" &
+hostile_pid=$!
+pids+=("$hostile_pid")
+wait_for 15 has_owner "$backend_name" || fail "the hostile portal did not start: $(cat "$workdir/hostile.err")"
+start_program "$program" '#123456'
+focus "$window"
+wait_for 15 eval 'ours=$(bus_name_of "$program_pid")' || fail "the program is not on the bus"
+wait_for 15 version_answered "$ours" || fail "the hostile portal never answered $ours"
+for mode in wrongtype nested nan huge hangup; do
+    case_name="a portal answering '$mode' changes nothing, beeps, and the window goes on"
+    steer SetMode "$mode"
+    rung=$(bells)
+    asked=$(picks)
+    pick_from_menu
+    wait_pick $((asked + 1))
+    wait_for 15 eval '[ "$(bells)" -gt "$rung" ]' || fail "$case_name: no bell"
+    round_trips
+    expect_code rgb '"#123456"'
+    kill -0 "$program_pid" || fail "$case_name: the program ended"
+    echo "ok - $case_name"
+done
+wait "$hostile_pid" || fail "the hostile portal did not leave cleanly: $(cat "$workdir/hostile.err")"
+
+case_name="--pick answered with no colour says so in one line, status 1"
+"$backend" "$backend_name" "$workdir/backend.log" nan 2>"$workdir/hostile.err" &
+pids+=($!)
+wait_for 15 has_owner "$backend_name" || fail "the hostile portal did not start again"
+status=0
+out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
+[ "$status" -eq 1 ] && [ -z "$out" ] && [ "$(wc -l <"$workdir/pick.err")" -eq 1 ] &&
+    grep -qx 'quorvel: the desktop answered with no colour it could show' "$workdir/pick.err" ||
+    fail "$case_name: status $status, '$out' $(cat "$workdir/pick.err")"
+echo "ok - $case_name"

@@ -16,6 +16,13 @@
 //   Release(s)  answers the oldest waiting pick: "#RRGGBB" or "cancel"
 // Each event is a line in LOG-FILE: "pick [PARENT] HANDLE", "closed HANDLE",
 // "released HANDLE".
+//
+// Run as org.freedesktop.portal.Desktop it stands in for the portal itself,
+// as a hostile one: the program's PickColor is answered on its request
+// object, in the modes above or in these, which the real portal would
+// never pass on: "wrongtype" a colour of (sdd), "nested" one of ((d)dd),
+// "nan" the colour (NaN, 2, -1), "huge" a dictionary of 200000 entries
+// and no colour, "hangup" leaves the bus without an answer.
 #include <QColor>
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -27,6 +34,7 @@
 #include <QDBusVirtualObject>
 #include <QFile>
 #include <QTextStream>
+#include <QtNumeric>
 
 #include <cstdio>
 #include <deque>
@@ -54,15 +62,86 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, Rgb &rgb)
     return argument;
 }
 
+// Colours of the wrong type, for the hostile portal.
+struct NamedRgb
+{
+    QString red;
+    double green = 0, blue = 0;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const NamedRgb &rgb)
+{
+    argument.beginStructure();
+    argument << rgb.red << rgb.green << rgb.blue;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, NamedRgb &rgb)
+{
+    argument.beginStructure();
+    argument >> rgb.red >> rgb.green >> rgb.blue;
+    argument.endStructure();
+    return argument;
+}
+
+struct Boxed
+{
+    double value = 0;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const Boxed &box)
+{
+    argument.beginStructure();
+    argument << box.value;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, Boxed &box)
+{
+    argument.beginStructure();
+    argument >> box.value;
+    argument.endStructure();
+    return argument;
+}
+
+struct NestedRgb
+{
+    Boxed red;
+    double green = 0, blue = 0;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const NestedRgb &rgb)
+{
+    argument.beginStructure();
+    argument << rgb.red << rgb.green << rgb.blue;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, NestedRgb &rgb)
+{
+    argument.beginStructure();
+    argument >> rgb.red >> rgb.green >> rgb.blue;
+    argument.endStructure();
+    return argument;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Rgb)
+Q_DECLARE_METATYPE(NamedRgb)
+Q_DECLARE_METATYPE(Boxed)
+Q_DECLARE_METATYPE(NestedRgb)
 
 namespace {
 
 const QString screenshotInterface = QStringLiteral("org.freedesktop.impl.portal.Screenshot");
+const QString frontendInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
 const QString accessInterface = QStringLiteral("org.freedesktop.impl.portal.Access");
 const QString requestInterface = QStringLiteral("org.freedesktop.impl.portal.Request");
+const QString frontRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString testInterface = QStringLiteral("org.quorvel.Test");
 
@@ -97,10 +176,11 @@ public:
 
         if (interface == propertiesInterface) {
             const QVariantMap properties{{QStringLiteral("version"), QVariant::fromValue(uint(2))}};
+            const QString asked = args.value(0).toString();
+            const bool ours = asked == screenshotInterface || asked == frontendInterface;
             if (member == QLatin1String("GetAll")) {
-                bus.send(message.createReply(QVariant::fromValue(
-                    args.value(0).toString() == screenshotInterface ? properties : QVariantMap())));
-            } else if (member == QLatin1String("Get") && args.value(0).toString() == screenshotInterface) {
+                bus.send(message.createReply(QVariant::fromValue(ours ? properties : QVariantMap())));
+            } else if (member == QLatin1String("Get") && ours) {
                 bus.send(message.createReply(QVariant::fromValue(QDBusVariant(uint(2)))));
             } else {
                 bus.send(message.createErrorReply(QDBusError::UnknownProperty, QStringLiteral("no such property")));
@@ -122,7 +202,12 @@ public:
                 answer(bus, message, mode);
             return true;
         }
-        if (interface == requestInterface && member == QLatin1String("Close")) {
+        if (interface == frontendInterface && member == QLatin1String("PickColor")) {
+            pickAsPortal(bus, message);
+            return true;
+        }
+        if ((interface == requestInterface || interface == frontRequestInterface)
+            && member == QLatin1String("Close")) {
             const QString handle = message.path();
             if (mode == QLatin1String("stuck")) {
                 write(QStringLiteral("refused to close %1").arg(handle));
@@ -179,6 +264,43 @@ private:
         bus.send(call.createReply({uint(0), QVariantMap{{QStringLiteral("color"), QVariant::fromValue(rgb)}}}));
     }
 
+    // The portal's own PickColor: the answer is a signal on the request
+    // object that the caller's name and token give.
+    void pickAsPortal(QDBusConnection &bus, const QDBusMessage &call)
+    {
+        const QString token = qdbus_cast<QVariantMap>(call.arguments().value(1)).value(QStringLiteral("handle_token")).toString();
+        const QString sender = call.service().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+        write(QStringLiteral("pick [%1] %2").arg(call.arguments().value(0).toString(), handle));
+        bus.send(call.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
+        if (mode == QLatin1String("hangup")) {
+            bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+            QCoreApplication::exit(0);
+            return;
+        }
+        QDBusMessage response = QDBusMessage::createSignal(handle, frontRequestInterface, QStringLiteral("Response"));
+        QVariantMap results;
+        uint code = 0;
+        if (mode == QLatin1String("wrongtype")) {
+            results.insert(QStringLiteral("color"), QVariant::fromValue(NamedRgb{QStringLiteral("red"), 0.5, 0.5}));
+        } else if (mode == QLatin1String("nested")) {
+            results.insert(QStringLiteral("color"), QVariant::fromValue(NestedRgb{{0.5}, 0.5, 0.5}));
+        } else if (mode == QLatin1String("nan")) {
+            results.insert(QStringLiteral("color"), QVariant::fromValue(Rgb{qQNaN(), 2, -1}));
+        } else if (mode == QLatin1String("huge")) {
+            for (int i = 0; i < 200000; ++i)
+                results.insert(QStringLiteral("key%1").arg(i), QStringLiteral("value %1").arg(i));
+        } else {
+            const QColor color(mode);
+            if (color.isValid())
+                results.insert(QStringLiteral("color"), QVariant::fromValue(Rgb{color.redF(), color.greenF(), color.blueF()}));
+            else
+                code = mode == QLatin1String("cancel") ? 1 : 2;
+        }
+        response << code << results;
+        bus.send(response);
+    }
+
     void write(const QString &line)
     {
         log.write((line + QLatin1Char('\n')).toUtf8());
@@ -199,6 +321,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     qDBusRegisterMetaType<Rgb>();
+    qDBusRegisterMetaType<NamedRgb>();
+    qDBusRegisterMetaType<Boxed>();
+    qDBusRegisterMetaType<NestedRgb>();
     QDBusConnection bus = QDBusConnection::sessionBus();
     Backend backend(QString::fromLocal8Bit(argv[2]));
     if (argc == 4)
