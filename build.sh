@@ -4,6 +4,7 @@
 #   ./build.sh test    build and run the whole test suite
 #   ./build.sh sanitize  the same suite built with ASan and UBSan, in build-sanitize/
 #   ./build.sh bench   build, then measure against a bare Qt window and QColorDialog
+#   ./build.sh fuzz [SECONDS]  run each fuzz target for that long (60 by default)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,6 +24,7 @@ test_packages=(
     at-spi2-core dbus-daemon python3-pyatspi                        # accessibility read by a screen reader's library
     xdg-desktop-portal dbus-bin                                     # picking through the desktop portal
     valgrind                                                        # benchmark
+    clang libfuzzer-14-dev                                          # fuzzing the readers of outside text
 )
 
 # install_missing PACKAGE...
@@ -70,8 +72,12 @@ sanitize)
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON "${everything[@]}"
     ctest --test-dir build-sanitize --output-on-failure
     ;;
+fuzz)
+    install_missing "${run_packages[@]}" clang libfuzzer-14-dev
+    exec tests/fuzz/run.sh build "${2:-60}"
+    ;;
 *)
-    echo "usage: $0 run|test|sanitize|bench" >&2
+    echo "usage: $0 run|test|sanitize|bench|fuzz" >&2
     exit 2
     ;;
 esac

@@ -91,7 +91,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         const bool option = !onlyColours && argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
         if (!option) {
             if (colourText)
-                return failed(QStringLiteral("one colour at most, not '%1' and '%2'").arg(*colourText, argument));
+                return failed(QStringLiteral("one colour at most, not '%1' and '%2'").arg(shown(*colourText), shown(argument)));
             colourText = argument;
             continue;
         }
@@ -105,7 +105,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
             line.QtArguments.append(argument);
             if (!joined) {
                 if (i + 1 >= Arguments.size())
-                    return failed(QStringLiteral("'%1' needs a value").arg(argument));
+                    return failed(QStringLiteral("'%1' needs a value").arg(shown(argument)));
                 line.QtArguments.append(Arguments.at(++i));
             }
         } else if (qtFlags.contains(name) && !joined) {
@@ -129,7 +129,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
                 format = Arguments.at(++i);
             }
         } else {
-            return failed(QStringLiteral("unknown option '%1'").arg(argument));
+            return failed(QStringLiteral("unknown option '%1'").arg(shown(argument)));
         }
     }
 

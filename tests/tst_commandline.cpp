@@ -106,6 +106,10 @@ void TestCommandLine::refuses_data()
     QTest::newRow("a control character stays off the terminal") << QStringList{"rgb(1\x1b[2J 2 3)"}
                                                                   << "'rgb(1\uFFFD[2J 2 3)' is no colour";
     QTest::newRow("a line break stays on the line") << QStringList{"#12\n345"} << "'#12\uFFFD345' is no colour";
+    QTest::newRow("an unknown option's control character") << QStringList{"-\x1b]0;x\x07"}
+                                                            << "unknown option '-\uFFFD]0;x\uFFFD'";
+    QTest::newRow("a second colour's line break") << QStringList{"red", "blue\nx"} << "not 'red' and 'blue\uFFFDx'";
+    QTest::newRow("a Qt option's control character") << QStringList{"-style\x1b"} << "unknown option '-style\uFFFD'";
     QTest::newRow("format without a value") << QStringList{"--print", "--format"} << "'--format' needs";
     QTest::newRow("format alone") << QStringList{"--format", "rgb"} << "'--format' goes with";
     QTest::newRow("copy without pick") << QStringList{"--print", "--copy"} << "'--copy' goes with '--pick'";
