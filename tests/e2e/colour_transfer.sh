@@ -55,6 +55,21 @@ after_keys ctrl+v
 expect_panels '"#008080"' '"#009999"' 008080
 echo "ok - $case_name"
 
+for how in wrongtype wrongproperty refuse; do
+    case_name="a clipboard owner that answers '$how' changes nothing, beeps, and the window goes on"
+    "$x11" answer CLIPBOARD "$how" >"$workdir/owner.log" 2>&1 &
+    owner_pid=$!
+    pids+=("$owner_pid")
+    wait_for 15 grep -q owning "$workdir/owner.log" || fail "$case_name: the test could not own the clipboard"
+    before=$(bells)
+    after_keys ctrl+v
+    wait_for 15 grep -q answered "$workdir/owner.log" || fail "$case_name: the paste asked nothing"
+    wait_for 15 eval '[ "$(bells)" -gt "$before" ]' || fail "$case_name: no bell"
+    expect_panels '"#008080"' '"#009999"' 008080 # whose Copy takes the clipboard over: the owner ends
+    wait "$owner_pid" || fail "$case_name: the owner did not end cleanly: $(cat "$workdir/owner.log")"
+    echo "ok - $case_name"
+done
+
 # name | keys | clipboard after
 menu_cases=(
     "Shift+F10 then C copies the quoted code|shift+F10 c|\"#008080\""
@@ -162,5 +177,19 @@ drag 60 640 "$((win_x + 300))" "$((win_y + 60))" "$workdir/source.log" accepted
 wait_for 15 panel_is rgb 2EE6A0 || fail "$case_name: the window shows $(panel_colour rgb)"
 expect_code rgb '"#2EE6A0"'
 expect_code safe '"#33FF99"'
+echo "ok - $case_name"
+
+case_name="megabytes of text dragged in change nothing, and the window goes on"
+pkill -f "$drag_source 2ee6a0" || true
+wait_for 15 eval '! xdotool search --onlyvisible --name "^Drag source$"' || fail "$case_name: the last source stays"
+"$drag_source" text 123456 4000000 >"$workdir/big.log" 2>&1 &
+pids+=($!)
+wait_for 30 xdotool search --onlyvisible --name '^Drag source$' || fail "$case_name: no drag source"
+xdotool mousemove 60 640 mousedown 1
+for i in 1 2 3 4 5 6 7 8; do xdotool mousemove "$((60 + (win_x + 300 - 60) * i / 8))" "$((640 + (win_y + 60 - 640) * i / 8))"; done
+xdotool mousemove_relative -- 1 0 mousemove_relative -- -1 0 mouseup 1
+wait_for 30 grep -q '^ended' "$workdir/big.log" || fail "$case_name: the drag never ended: $(cat "$workdir/big.log")"
+expect_code rgb '"#2EE6A0"'
+kill -0 "$program_pid" || fail "$case_name: the program ended"
 echo "ok - $case_name"
 close_program

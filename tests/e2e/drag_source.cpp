@@ -4,6 +4,9 @@
 //                        KDE program's colour well does: application/x-color
 //                        only, no text; prints "accepted" once the window
 //                        under the pointer takes it
+//   drag_source text RRGGBB N  a window that drags text only: the colour's
+//                        code and then N spaces; prints "ended" once the
+//                        drag is over
 //   drag_source target   a window that takes text only, as an editor does;
 //                        prints "over" when a drag it takes is over it, and
 //                        "dropped: TEXT" on a drop
@@ -15,6 +18,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -28,8 +32,9 @@ void say(const QString &text)
 class ColourWell : public QWidget
 {
 public:
-    explicit ColourWell(const QColor &colour)
+    explicit ColourWell(const QColor &colour, qsizetype spaces = -1)
         : colour(colour)
+        , spaces(spaces)
     {
         setWindowTitle(QStringLiteral("Drag source"));
         setFixedSize(120, 80);
@@ -45,7 +50,10 @@ protected:
         if (!(event->buttons() & Qt::LeftButton))
             return;
         auto *mime = new QMimeData;
-        mime->setColorData(colour);
+        if (spaces < 0)
+            mime->setColorData(colour);
+        else
+            mime->setText(colour.name() + QString(spaces, QLatin1Char(' ')));
         auto *drag = new QDrag(this);
         drag->setMimeData(mime);
         connect(drag, &QDrag::actionChanged, this, [](Qt::DropAction action) {
@@ -53,10 +61,13 @@ protected:
                 say(QStringLiteral("accepted"));
         });
         drag->exec(Qt::CopyAction);
+        if (spaces >= 0)
+            say(QStringLiteral("ended"));
     }
 
 private:
     QColor colour;
+    qsizetype spaces;
 };
 
 class TextTarget : public QWidget
@@ -104,6 +115,9 @@ int main(int argc, char *argv[])
     std::unique_ptr<QWidget> window;
     if (target)
         window = std::make_unique<TextTarget>();
+    else if (argc > 3 && std::strcmp(argv[1], "text") == 0)
+        window = std::make_unique<ColourWell>(QColor(QLatin1Char('#') + QString::fromLatin1(argv[2])),
+                                              std::atoll(argv[3]));
     else
         window = std::make_unique<ColourWell>(QColor(QLatin1Char('#') + QString::fromLatin1(argc > 1 ? argv[1] : "000000")));
     window->move(0, 600);

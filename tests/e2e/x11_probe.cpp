@@ -8,6 +8,13 @@
 //   x11_probe hang SELECTION   own SELECTION, print "owning", then "request"
 //                   for every request for it, never answered, and "lost"
 //                   when another client takes SELECTION
+//   x11_probe answer SELECTION HOW   own SELECTION, print "owning", offer
+//                   text in TARGETS and answer each request for it as a
+//                   careless owner does: "wrongtype" its TARGETS list (of
+//                   type ATOM) for text, "wrongproperty" "#123456" in a
+//                   property the requestor did not name, "refuse" no
+//                   property at all; print "answered" after each, and end
+//                   when another client takes SELECTION
 #include "XcbTestTools.h"
 
 // The C header names a field "explicit", a keyword of C++.
@@ -65,6 +72,45 @@ int main(int argc, char *argv[])
                 std::fflush(stdout);
                 return 0;
             }
+        }
+        return 0;
+    }
+    if (argc > 3 && std::strcmp(argv[1], "answer") == 0) {
+        const xcb_window_t window = Create_Hidden_Window(connection);
+        const xcb_atom_t selection = Intern_Atom(connection, argv[2]);
+        const xcb_atom_t targets = Intern_Atom(connection, "TARGETS");
+        const xcb_atom_t utf8 = Intern_Atom(connection, "UTF8_STRING");
+        const xcb_atom_t elsewhere = Intern_Atom(connection, "QUORVEL_TEST_ELSEWHERE");
+        const char *how = argv[3];
+        xcb_set_selection_owner(connection, window, selection, Server_Time(connection, window));
+        if (Selection_Owner(connection, selection) != window)
+            return 1;
+        std::printf("owning\n");
+        std::fflush(stdout);
+        static const char text[] = "#123456";
+        while (xcb_generic_event_t *raw = xcb_wait_for_event(connection)) {
+            const TXcbPtr<xcb_generic_event_t> event(raw);
+            if ((raw->response_type & 0x7f) == XCB_SELECTION_CLEAR)
+                return 0;
+            if ((raw->response_type & 0x7f) != XCB_SELECTION_REQUEST)
+                continue;
+            const auto &request = *reinterpret_cast<const xcb_selection_request_event_t *>(raw);
+            const xcb_atom_t offered[] = {targets, utf8};
+            if (request.target == targets || std::strcmp(how, "wrongtype") == 0) {
+                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                                    XCB_ATOM_ATOM, 32, 2, offered);
+                Answer_Request(connection, request, request.property);
+                if (request.target == targets)
+                    continue;
+            } else if (std::strcmp(how, "wrongproperty") == 0) {
+                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, elsewhere, utf8, 8,
+                                    sizeof text - 1, text);
+                Answer_Request(connection, request, request.property);
+            } else {
+                Answer_Request(connection, request, XCB_NONE);
+            }
+            std::printf("answered\n");
+            std::fflush(stdout);
         }
         return 0;
     }
