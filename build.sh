@@ -11,6 +11,7 @@ cd "$(dirname "$0")"
 # What building and running need; the tests need more.
 run_packages=(
     cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools        # build
+    qt6-l10n-tools qt6-translations-l10n                            # the catalogues, and Qt's own
     libxcb1-dev libxcb-randr0-dev qt6-qpa-plugins                   # build and run
     libwayland-dev libwayland-bin                                   # the clipboard's helper on Wayland
     fonts-liberation2 fonts-dejavu-core                             # font substitutes

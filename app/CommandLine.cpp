@@ -3,6 +3,8 @@
 #include "../colour/ColorReader.h"
 #include "../colour/ColorText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -30,7 +32,12 @@ const struct {
     TCommandLine::TFormat format;
 } formats[] = {{"hex", TCommandLine::cfHex}, {"quoted", TCommandLine::cfQuoted}, {"rgb", TCommandLine::cfRgb},
                {"hsl", TCommandLine::cfHsl}, {"hwb", TCommandLine::cfHwb},       {"oklch", TCommandLine::cfOklch}};
-const QString formatNames = QStringLiteral("hex, quoted, rgb, hsl, hwb or oklch");
+//: the names of --format's formats, which stay as they are
+const char formatNamesText[] = QT_TRANSLATE_NOOP("TCommandLine", "hex, quoted, rgb, hsl, hwb or oklch");
+QString formatNames()
+{
+    return QCoreApplication::translate("TCommandLine", formatNamesText);
+}
 
 // Text from the command line as an error line shows it: on the one line,
 // with nothing that a terminal would take for a command of its own.
@@ -51,25 +58,34 @@ QString refusal(const QString &text, TColorRefusal why)
     const QString quoted = QLatin1Char('\'') + shown(text) + QLatin1Char('\'');
     switch (why) {
     case TColorRefusal::Transparent:
-        return QStringLiteral("%1 is transparent, and Quorvel shows opaque colours only").arg(quoted);
+        //: %1 is the colour text the user gave, in quotes
+        return QCoreApplication::translate("TCommandLine", "%1 is transparent, and Quorvel shows opaque colours only")
+            .arg(quoted);
     case TColorRefusal::Evaluated:
-        return QStringLiteral("%1 is worked out by a browser on its page, not a fixed colour").arg(quoted);
+        //: %1 is the colour text the user gave, in quotes, such as 'calc(1)' or 'currentcolor'
+        return QCoreApplication::translate("TCommandLine", "%1 is worked out by a browser on its page, not a fixed colour")
+            .arg(quoted);
     case TColorRefusal::SystemColor:
-        return QStringLiteral("%1 is a system colour, which each browser and desktop chooses").arg(quoted);
+        //: %1 is the colour text the user gave, in quotes, such as 'Canvas'
+        return QCoreApplication::translate("TCommandLine", "%1 is a system colour, which each browser and desktop chooses")
+            .arg(quoted);
     case TColorRefusal::TooLong:
-        return QStringLiteral("%1 is longer than any colour Quorvel reads").arg(quoted);
+        //: %1 is the start of the text the user gave, in quotes
+        return QCoreApplication::translate("TCommandLine", "%1 is longer than any colour Quorvel reads").arg(quoted);
     case TColorRefusal::NotAColour:
     case TColorRefusal::None:
         break;
     }
-    return QStringLiteral("%1 is no colour").arg(quoted);
+    //: %1 is the text the user gave, in quotes
+    return QCoreApplication::translate("TCommandLine", "%1 is no colour").arg(quoted);
 }
 
 TCommandLine failed(const QString &what)
 {
     TCommandLine line;
     line.Action = TCommandLine::caError;
-    line.Error = QStringLiteral("quorvel: %1; see 'quorvel --help'").arg(what);
+    //: %1 is what is wrong, a clause without a capital or a full stop
+    line.Error = QCoreApplication::translate("TCommandLine", "quorvel: %1; see 'quorvel --help'").arg(what);
     return line;
 }
 
@@ -91,7 +107,8 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         const bool option = !onlyColours && argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
         if (!option) {
             if (colourText)
-                return failed(QStringLiteral("one colour at most, not '%1' and '%2'").arg(shown(*colourText), shown(argument)));
+                return failed(QCoreApplication::translate("TCommandLine", "one colour at most, not '%1' and '%2'")
+                                  .arg(shown(*colourText), shown(argument)));
             colourText = argument;
             continue;
         }
@@ -105,7 +122,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
             line.QtArguments.append(argument);
             if (!joined) {
                 if (i + 1 >= Arguments.size())
-                    return failed(QStringLiteral("'%1' needs a value").arg(shown(argument)));
+                    return failed(QCoreApplication::translate("TCommandLine", "'%1' needs a value").arg(shown(argument)));
                 line.QtArguments.append(Arguments.at(++i));
             }
         } else if (qtFlags.contains(name) && !joined) {
@@ -125,11 +142,11 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
                 format = argument.mid(argument.indexOf(QLatin1Char('=')) + 1);
             } else {
                 if (i + 1 >= Arguments.size())
-                    return failed(QStringLiteral("'--format' needs one of %1").arg(formatNames));
+                    return failed(QCoreApplication::translate("TCommandLine", "'--format' needs one of %1").arg(formatNames()));
                 format = Arguments.at(++i);
             }
         } else {
-            return failed(QStringLiteral("unknown option '%1'").arg(shown(argument)));
+            return failed(QCoreApplication::translate("TCommandLine", "unknown option '%1'").arg(shown(argument)));
         }
     }
 
@@ -145,16 +162,16 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         const auto known = std::find_if(std::begin(formats), std::end(formats),
                                         [&](const auto &f) { return *format == QLatin1String(f.name); });
         if (known == std::end(formats))
-            return failed(QStringLiteral("unknown format '%1' (%2)").arg(shown(*format), formatNames));
+            return failed(QCoreApplication::translate("TCommandLine", "unknown format '%1' (%2)").arg(shown(*format), formatNames()));
         line.Format = known->format;
         if (!line.Print && !pick)
-            return failed(QStringLiteral("'--format' goes with '--print' or '--pick'"));
+            return failed(QCoreApplication::translate("TCommandLine", "'--format' goes with '--print' or '--pick'"));
     }
     if (line.Copy && !pick)
-        return failed(QStringLiteral("'--copy' goes with '--pick'"));
+        return failed(QCoreApplication::translate("TCommandLine", "'--copy' goes with '--pick'"));
     if (pick && (line.Print || colourText))
-        return failed(line.Print ? QStringLiteral("'--pick' and '--print' do not go together")
-                                         : QStringLiteral("'--pick' takes no colour"));
+        return failed(line.Print ? QCoreApplication::translate("TCommandLine", "'--pick' and '--print' do not go together")
+                                 : QCoreApplication::translate("TCommandLine", "'--pick' takes no colour"));
     if (colourText) {
         const TColorReading reading = Read_Color_Text(*colourText);
         if (!reading.Color)
@@ -187,7 +204,9 @@ QString Format_Color(TColor Color, TCommandLine::TFormat Format)
 
 QString Usage_Text()
 {
-    return QStringLiteral(
+    //: the output of --help: option names, format names, codes and examples stay
+    //: as they are; lines of at most 79 characters
+    return QCoreApplication::translate("TCommandLine",
         "Usage: quorvel [COLOUR]\n"
         "       quorvel --print [--format FORMAT] [COLOUR]\n"
         "       quorvel --pick [--format FORMAT] [--copy]\n"

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "EndSignals.h"
+#include "Translations.h"
 
 #include "../clipboard/ClipboardHandover.h"
 #include "../desktop/ScreenPicker.h"
@@ -13,12 +14,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
 
 // --pick --copy printed the code but could not put it on the clipboard.
 constexpr int copyFailed = 3;
+
+void writeText(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
 
 // Until the platform is up, its messages are noise to a user, but for the
 // platform plugin's word on why it cannot start.  Where no display answers
@@ -34,9 +43,15 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
             return;
         const char *display = std::getenv("DISPLAY");
         const char *wayland = std::getenv("WAYLAND_DISPLAY");
-        std::fprintf(stderr, "quorvel: cannot open a display (DISPLAY=%s, WAYLAND_DISPLAY=%s); "
-                             "start it from a desktop session, or without one under xvfb-run\n",
-                     display && *display ? display : "unset", wayland && *wayland ? wayland : "unset");
+        // The application is half made: its catalogues can go in already.
+        Install_Translations();
+        //: %1 and %2 are the values of DISPLAY and WAYLAND_DISPLAY, or "unset"
+        const QString line = QCoreApplication::translate("TMain", "quorvel: cannot open a display (DISPLAY=%1, "
+                                                                  "WAYLAND_DISPLAY=%2); start it from a desktop "
+                                                                  "session, or without one under xvfb-run\n");
+        const QString unset = QCoreApplication::translate("TMain", "unset");
+        writeText(stderr, line.arg(display && *display ? QString::fromLocal8Bit(display) : unset,
+                                   wayland && *wayland ? QString::fromLocal8Bit(wayland) : unset));
         std::_Exit(EXIT_FAILURE);
     }
     std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -44,12 +59,6 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
         std::_Exit(EXIT_FAILURE);
 }
 
-void writeText(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
 
 // One pick from the screen with no window of the program's own.  Every
 // step answers through the event loop, so a signal that asks the program
@@ -82,7 +91,9 @@ int pickOnly(const TCommandLine &line)
     if (status == EXIT_SUCCESS && line.Copy) {
         const TKeeping kept = Copy_And_Keep(code);
         if (kept.Outcome != TKeeping::koKept) {
-            writeText(stderr, QStringLiteral("quorvel: the code is not on the clipboard: %1\n").arg(kept.Why));
+            //: %1 is why, a clause without a capital or a full stop
+            writeText(stderr, QCoreApplication::translate("TMain", "quorvel: the code is not on the clipboard: %1\n")
+                                  .arg(kept.Why));
             return copyFailed;
         }
     }
@@ -96,7 +107,17 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const TCommandLine line = Parse_Command_Line(arguments);
+    TCommandLine line = Parse_Command_Line(arguments);
+    // Help and errors are read in the user's language: the catalogues need
+    // an application, which the window's must not be, with the options
+    // that were wrong.
+    std::optional<QCoreApplication> reading;
+    int plainArgc = 1;
+    if (line.Action == TCommandLine::caHelp || line.Action == TCommandLine::caError) {
+        reading.emplace(plainArgc, argv);
+        Install_Translations();
+        line = Parse_Command_Line(arguments);
+    }
     switch (line.Action) {
     case TCommandLine::caHelp:
         writeText(stdout, Usage_Text());
@@ -127,6 +148,7 @@ int main(int argc, char *argv[])
     QApplication Application(qtArgc, qtArgv.data());
     qInstallMessageHandler(defaultHandler);
     Watch_End_Signals();
+    Install_Translations();
 
     // One id names the desktop entry, the metadata and the icon; the window's
     // WM_CLASS (from the application name) and Wayland app id (from the

@@ -50,6 +50,22 @@ QString helperPath()
     return {};
 }
 
+// The helper has no Qt and says why in English; these are its words, for
+// the catalogues.
+[[maybe_unused]] const char *const helperReasons[] = {
+    QT_TRANSLATE_NOOP("TClipboardKeeper", "no X server answers"),
+    QT_TRANSLATE_NOOP("TClipboardKeeper", "another program has copied since"),
+    QT_TRANSLATE_NOOP("TClipboardKeeper", "the compositor went away"),
+    QT_TRANSLATE_NOOP("TClipboardKeeper", "no Wayland compositor answers"),
+    QT_TRANSLATE_NOOP("TClipboardKeeper", "the compositor has no seat"),
+    QT_TRANSLATE_NOOP("TClipboardKeeper", "the compositor offers no data-control"),
+};
+
+QString helperSaid(const QString &why)
+{
+    return QCoreApplication::translate("TClipboardKeeper", why.toUtf8().constData());
+}
+
 TKeeping lost(const QString &why)
 {
     return {TKeeping::koLost, why};
@@ -63,7 +79,7 @@ TKeeping startHelper(const QStringList &arguments, const QByteArray &text)
 {
     const QString path = helperPath();
     if (path.isEmpty())
-        return lost(QStringLiteral("its helper is not installed"));
+        return lost(QCoreApplication::translate("TClipboardKeeper", "its helper is not installed"));
     int toHelper[2];
     int fromHelper[2];
     if (pipe2(toHelper, O_CLOEXEC) != 0)
@@ -121,10 +137,10 @@ TKeeping startHelper(const QStringList &arguments, const QByteArray &text)
     if (ready.revents)
         waitpid(pid, nullptr, 0);
     if (word.startsWith(QLatin1String("not ours")))
-        return {TKeeping::koNotOurs, word.mid(9)};
+        return {TKeeping::koNotOurs, helperSaid(word.mid(9))};
     if (word.startsWith(QLatin1String("lost ")))
-        return lost(word.mid(5));
-    return lost(QStringLiteral("its helper did not answer"));
+        return lost(helperSaid(word.mid(5)));
+    return lost(QCoreApplication::translate("TClipboardKeeper", "its helper did not answer"));
 }
 
 xcb_window_t selectionOwner(xcb_connection_t *connection, const char *selection)
@@ -339,12 +355,13 @@ TKeeping Copy_And_Keep(const QString &Text)
     if (X11_Connection())
         return startHelper({QStringLiteral("x11-now")}, text);
     if (!onWayland())
-        return lost(QStringLiteral("this platform has no clipboard to keep it on"));
+        return lost(QCoreApplication::translate("TClipboardKeeper", "this platform has no clipboard to keep it on"));
     const TKeeping wayland = startHelper({QStringLiteral("wayland-now")}, text);
     if (wayland.Outcome == TKeeping::koKept)
         return wayland;
     if (!X11_Reachable())
-        return lost(wayland.Why + QStringLiteral(", and no X server answers"));
+        //: %1 is why the Wayland clipboard could not be used
+        return lost(QCoreApplication::translate("TClipboardKeeper", "%1, and no X server answers").arg(wayland.Why));
     const TKeeping x11 = startHelper({QStringLiteral("x11-now")}, text);
     return x11.Outcome == TKeeping::koKept ? x11 : lost(wayland.Why + QStringLiteral("; ") + x11.Why);
 }

@@ -31,7 +31,7 @@ TKivColorButtons::TKivColorButtons(QWidget *AOwner)
         connect(button, &TSpeedButton::clicked, this, [this, button] { ButtonClick(button); });
         button->SetFontColor(ButtonColors[i]);
         button->Tag = int(ButtonColors[i]);
-        button->setAccessibleName(QString::fromLatin1(ButtonColorNames[i]));
+        button->setAccessibleName(tr(ButtonColorNames[i]));
         button->setGeometry(0, 0, FButtonWidth, FButtonHeight);
     }
     applyFont();

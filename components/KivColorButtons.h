@@ -44,8 +44,12 @@ public:
                                                            0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     static constexpr std::array<int, 4> OrientationColumns = {8, 4, 2, 1};
     // What a screen reader calls each button, whose caption is only a symbol.
-    static constexpr std::array<const char *, 8> ButtonColorNames = {"Black", "Blue", "Green", "Cyan",
-                                                                     "Red", "Magenta", "Yellow", "White"};
+    // The buttons' names as a screen reader says them.
+    static constexpr std::array<const char *, 8> ButtonColorNames = {
+        QT_TRANSLATE_NOOP("TKivColorButtons", "Black"),  QT_TRANSLATE_NOOP("TKivColorButtons", "Blue"),
+        QT_TRANSLATE_NOOP("TKivColorButtons", "Green"),  QT_TRANSLATE_NOOP("TKivColorButtons", "Cyan"),
+        QT_TRANSLATE_NOOP("TKivColorButtons", "Red"),    QT_TRANSLATE_NOOP("TKivColorButtons", "Magenta"),
+        QT_TRANSLATE_NOOP("TKivColorButtons", "Yellow"), QT_TRANSLATE_NOOP("TKivColorButtons", "White")};
 
     explicit TKivColorButtons(QWidget *AOwner = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "PortalAnswer.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -29,16 +30,20 @@ constexpr uint responseFailed = 2;
 QString whyNot(const QDBusError &error, uint version)
 {
     if (!error.isValid()) {
-        return QStringLiteral("the desktop portal's Screenshot interface is version %1; colour picking needs %2")
+        //: %1 and %2 are version numbers
+        return QCoreApplication::translate("TColorPortal",
+                                           "the desktop portal's Screenshot interface is version %1; colour picking needs %2")
             .arg(version)
             .arg(pickColorVersion);
     }
     if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::NoReply
         || error.type() == QDBusError::Timeout) {
-        return QStringLiteral("no desktop portal answers on the session bus (package xdg-desktop-portal)");
+        return QCoreApplication::translate("TColorPortal",
+                                           "no desktop portal answers on the session bus (package xdg-desktop-portal)");
     }
-    return QStringLiteral("the desktop portal has no Screenshot backend for this desktop "
-                          "(on sway: xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)");
+    return QCoreApplication::translate("TColorPortal",
+                                       "the desktop portal has no Screenshot backend for this desktop "
+                                       "(on sway: xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)");
 }
 
 // Receives the portal's answer on the request object it names.
@@ -82,7 +87,7 @@ TColorPortal::TColorPortal(QObject *Parent)
             return;
         forget();
         forgetClosed();
-        Q_EMIT Failed(QStringLiteral("the desktop portal left the session bus before it answered"));
+        Q_EMIT Failed(tr("the desktop portal left the session bus before it answered"));
     });
 }
 
@@ -91,7 +96,7 @@ void TColorPortal::askVersion()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         known = true;
-        unavailableWhy = QStringLiteral("there is no session bus to reach the desktop portal on");
+        unavailableWhy = tr("there is no session bus to reach the desktop portal on");
         return;
     }
     // Starts the portal where the bus can; a portal without a picker of
@@ -177,7 +182,7 @@ void TColorPortal::listen(const QString &path)
     if (receiver && !connectResponse(path, receiver)) {
         forget();
         forgetClosed();
-        Q_EMIT Failed(QStringLiteral("the session bus refused to pass the desktop portal's answer on"));
+        Q_EMIT Failed(tr("the session bus refused to pass the desktop portal's answer on"));
     }
 }
 
@@ -233,7 +238,8 @@ void TColorPortal::Pick(const QString &ParentWindow)
         if (reply.isError()) {
             forget();
             forgetClosed();
-            Q_EMIT Failed(QStringLiteral("the desktop portal refused to pick: %1").arg(reply.error().message()));
+            //: %1 is the portal's own message, in its language
+            Q_EMIT Failed(tr("the desktop portal refused to pick: %1").arg(reply.error().message()));
             return;
         }
         // A portal older than handle_token answers on a path of its own.

@@ -1,5 +1,6 @@
 #include "PortalAnswer.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 
 #include <cmath>
@@ -22,9 +23,9 @@ TPortalAnswer Read_Portal_Answer(uint Response, const QVariantMap &Results)
     if (Response == responseCancelled)
         return {TPortalAnswer::Cancelled, 0, {}};
     if (Response != responseSuccess)
-        return failed(QStringLiteral("the desktop could not pick a colour"));
+        return failed(QCoreApplication::translate("TPortalAnswer", "the desktop could not pick a colour"));
 
-    const QString noColour = QStringLiteral("the desktop answered with no colour it could show");
+    const QString noColour = QCoreApplication::translate("TPortalAnswer", "the desktop answered with no colour it could show");
     const QVariant value = Results.value(QStringLiteral("color"));
     if (value.metaType() != QMetaType::fromType<QDBusArgument>())
         return failed(noColour);

@@ -21,7 +21,7 @@ TScreenPicker::TScreenPicker(QObject *Parent)
         connect(grab, &TX11PickGrab::Picked, this, &TScreenPicker::Picked);
         connect(grab, &TX11PickGrab::Cancelled, this, &TScreenPicker::Cancelled);
         connect(grab, &TX11PickGrab::Refused, this,
-                [this] { Q_EMIT Refused(QStringLiteral("another program holds the pointer or the keyboard")); });
+                [this] { Q_EMIT Refused(tr("another program holds the pointer or the keyboard")); });
     }
 }
 
@@ -41,13 +41,14 @@ QString TScreenPicker::Unavailable_Why() const
         return {};
     if (portal)
         return portal->Unavailable_Why();
-    return QStringLiteral("the program does not run on an X server or in a Wayland session");
+    return tr("the program does not run on an X server or in a Wayland session");
 }
 
 void TScreenPicker::Start(const QWindow *Parent)
 {
     if (!Available()) {
-        Q_EMIT Refused(QStringLiteral("picking from the screen does not work on this desktop: ") + Unavailable_Why());
+        //: %1 is what is missing, a clause without a capital or a full stop
+        Q_EMIT Refused(tr("picking from the screen does not work on this desktop: %1").arg(Unavailable_Why()));
     } else if (grab) {
         grab->Start();
     } else {

@@ -102,23 +102,31 @@ QMenu *TColorOut::PanelMenu(TImage *Panel)
     const QString rgb = Color_Rgb_Text(c.Red, c.Green, c.Blue);
     const auto copy = [this](const QString &text) { return [this, text] { host.Copy_Text(text); }; };
 
-    menu->addAction(QStringLiteral("&Copy %1").arg(quoted), this, copy(quoted));
-    menu->addAction(QStringLiteral("Copy %1 &without quotes").arg(hex), this, copy(hex));
-    menu->addAction(QStringLiteral("Copy &%1").arg(rgb), this, copy(rgb));
+    //: a menu item: %1 is the quoted code, "#3A7BD5"; every item of this menu
+    //: needs its own accelerator letter (&)
+    menu->addAction(tr("&Copy %1").arg(quoted), this, copy(quoted));
+    //: %1 is the code, #3A7BD5
+    menu->addAction(tr("Copy %1 &without quotes").arg(hex), this, copy(hex));
+    //: %1 is the colour in a CSS form: rgb(...), hsl(...) or oklch(...); its first
+    //: letter is the accelerator
+    menu->addAction(tr("Copy &%1").arg(rgb), this, copy(rgb));
     const QString hsl = Color_Hsl_Text(color);
     const QString hwb = Color_Hwb_Text(color);
     const QString oklch = Color_Oklch_Text(color);
-    menu->addAction(QStringLiteral("Copy &%1").arg(hsl), this, copy(hsl));
-    menu->addAction(QStringLiteral("Copy hw&%1").arg(hwb.mid(2)), this, copy(hwb));
-    menu->addAction(QStringLiteral("Copy &%1").arg(oklch), this, copy(oklch));
+    menu->addAction(tr("Copy &%1").arg(hsl), this, copy(hsl));
+    //: "hw" and %1 together are the colour's hwb(...) form; its "b" is the
+    //: accelerator
+    menu->addAction(tr("Copy hw&%1").arg(hwb.mid(2)), this, copy(hwb));
+    menu->addAction(tr("Copy &%1").arg(oklch), this, copy(oklch));
     if (const std::optional<QString> name = Color_Name(color))
-        menu->addAction(QStringLiteral("Copy &name %1").arg(*name), this, copy(*name));
+        //: %1 is the colour's CSS name, such as teal
+        menu->addAction(tr("Copy &name %1").arg(*name), this, copy(*name));
     menu->addSeparator();
     // Always enabled: asking the clipboard's owner what it holds could keep
     // the menu waiting on a program that does not answer.  A paste of
     // something that is no colour beeps.
-    menu->addAction(QStringLiteral("&Paste colour"), this, commands.Paste);
-    QAction *pick = menu->addAction(QStringLiteral("Pic&k colour from screen"), this, commands.Pick);
+    menu->addAction(tr("&Paste colour"), this, commands.Paste);
+    QAction *pick = menu->addAction(tr("Pic&k colour from screen"), this, commands.Pick);
     const QString whyNot = commands.Why_No_Pick();
     pick->setEnabled(whyNot.isEmpty());
     // A greyed item says why when the pointer rests on it.

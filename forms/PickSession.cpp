@@ -36,7 +36,8 @@ QString TPickSession::Why_Unavailable() const
     if (picker->Available())
         return {};
     if (!picker->Known())
-        return QStringLiteral("waiting for the desktop portal to answer");
+        //: why picking is not offered yet, shown as a tooltip
+        return tr("waiting for the desktop portal to answer");
     return picker->Unavailable_Why();
 }
 

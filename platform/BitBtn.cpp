@@ -77,7 +77,7 @@ void TBitBtn::SetKind(TBitBtnKind Value)
 {
     kind = Value;
     if (kind == bkOK) {
-        setText(QStringLiteral("OK"));
+        setText(tr("OK"));
         SetGlyph(QStringLiteral(":/resources/OkGlyph.xpm"));
         SetModalResult(QDialog::Accepted);
         setDefault(true);

@@ -13,7 +13,8 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$workdir/install.log" 
 id=org.quorvel.Quorvel
 for f in usr/bin/quorvel usr/libexec/quorvel/quorvel-keep-clipboard usr/share/man/man1/quorvel.1.gz \
          usr/share/doc/quorvel/copyright usr/share/bash-completion/completions/quorvel "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
-         "usr/share/icons/hicolor/32x32/apps/$id.png" "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+         "usr/share/icons/hicolor/32x32/apps/$id.png" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+         usr/share/quorvel/translations/quorvel_de.qm usr/share/quorvel/translations/quorvel_fr.qm; do
     [ -e "$stage/$f" ] || fail "not installed: $f"
 done
 desktop-file-validate "$stage/usr/share/applications/$id.desktop" || fail "desktop entry does not validate"
@@ -41,7 +42,8 @@ deb=$(ls "$workdir"/deb/quorvel_*.deb)
 info=$(dpkg-deb --info "$deb")
 grep -q 'Depends:.*libqt6widgets6' <<<"$info" || fail "package does not depend on Qt"
 grep -q '^ Section: graphics$' <<<"$info" || fail "package is not in the graphics section: $info"
-grep -q '^ Recommends: qt6-wayland$' <<<"$info" || fail "package does not recommend qt6-wayland: $info"
+grep -q '^ Recommends: qt6-wayland, qt6-translations-l10n$' <<<"$info" ||
+    fail "package does not recommend qt6-wayland and Qt's translations: $info"
 dpkg-deb -x "$deb" "$workdir/root"
 for f in usr/share/doc/quorvel/changelog.Debian.gz usr/share/lintian/overrides/quorvel; do
     [ -e "$workdir/root/$f" ] || fail "not in the package: $f"
@@ -51,6 +53,11 @@ echo "ok - package $(basename "$deb") built"
 case_name="lintian accepts the package"
 lintian --fail-on error,warning "$deb" >"$workdir/lintian.log" 2>&1 || fail "$case_name: $(grep -v 'root privileges' "$workdir/lintian.log")"
 ! grep -q -e '^E:' -e '^W:' "$workdir/lintian.log" || fail "$case_name: $(cat "$workdir/lintian.log")"
+echo "ok - $case_name"
+
+case_name="the packaged program finds its catalogues where it is installed"
+help=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$workdir/root/usr/bin/quorvel" --help)
+grep -q '^  -h, --help         diese Hilfe zeigen und enden$' <<<"$help" || fail "$case_name: $help"
 echo "ok - $case_name"
 
 case_name="the packaged program starts and closes"

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardKeeper</name>
+    <message>
+        <source>no X server answers</source>
+        <translation>kein X-Server antwortet</translation>
+    </message>
+    <message>
+        <source>another program has copied since</source>
+        <translation>ein anderes Programm hat seitdem kopiert</translation>
+    </message>
+    <message>
+        <source>the compositor went away</source>
+        <translation>der Compositor ist fort</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers</source>
+        <translation>kein Wayland-Compositor antwortet</translation>
+    </message>
+    <message>
+        <source>the compositor has no seat</source>
+        <translation>der Compositor hat keinen Sitz (seat)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no data-control</source>
+        <translation>der Compositor bietet kein data-control</translation>
+    </message>
+    <message>
+        <source>its helper is not installed</source>
+        <translation>sein Hilfsprogramm ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>its helper did not answer</source>
+        <translation>sein Hilfsprogramm hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>this platform has no clipboard to keep it on</source>
+        <translation>diese Plattform hat keine Zwischenablage, die ihn behält</translation>
+    </message>
+    <message>
+        <source>%1, and no X server answers</source>
+        <extracomment>%1 is why the Wayland clipboard could not be used</extracomment>
+        <translation>%1, und kein X-Server antwortet</translation>
+    </message>
+</context>
+<context>
+    <name>TColorOut</name>
+    <message>
+        <source>&amp;Copy %1</source>
+        <extracomment>a menu item: %1 is the quoted code, &quot;#3A7BD5&quot;; every item of this menu needs its own accelerator letter (&amp;)</extracomment>
+        <translation>%1 &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy %1 &amp;without quotes</source>
+        <extracomment>%1 is the code, #3A7BD5</extracomment>
+        <translation>%1 ohne &amp;Anführungszeichen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;%1</source>
+        <extracomment>%1 is the colour in a CSS form: rgb(...), hsl(...) or oklch(...); its first letter is the accelerator</extracomment>
+        <translation>&amp;%1 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy hw&amp;%1</source>
+        <extracomment>&quot;hw&quot; and %1 together are the colour&apos;s hwb(...) form; its &quot;b&quot; is the accelerator</extracomment>
+        <translation>hw&amp;%1 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;name %1</source>
+        <extracomment>%1 is the colour&apos;s CSS name, such as teal</extracomment>
+        <translation>&amp;Namen %1 kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste colour</source>
+        <translation>Farbe &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k colour from screen</source>
+        <translation>Farbe vom Bild&amp;schirm nehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TColorPortal</name>
+    <message>
+        <source>the desktop portal&apos;s Screenshot interface is version %1; colour picking needs %2</source>
+        <extracomment>%1 and %2 are version numbers</extracomment>
+        <translation>die Screenshot-Schnittstelle des Desktop-Portals hat Version %1; das Farbwählen braucht %2</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers on the session bus (package xdg-desktop-portal)</source>
+        <translation>kein Desktop-Portal antwortet auf dem Sitzungsbus (Paket xdg-desktop-portal)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no Screenshot backend for this desktop (on sway: xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)</source>
+        <translation>das Desktop-Portal hat kein Screenshot-Backend für diesen Desktop (unter sway: xdg-desktop-portal-wlr mit pipewire, und xdg-desktop-portal-gtk)</translation>
+    </message>
+    <message>
+        <source>the desktop portal left the session bus before it answered</source>
+        <translation>das Desktop-Portal hat den Sitzungsbus verlassen, bevor es antwortete</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the desktop portal on</source>
+        <translation>es gibt keinen Sitzungsbus, über den das Desktop-Portal erreichbar wäre</translation>
+    </message>
+    <message>
+        <source>the session bus refused to pass the desktop portal&apos;s answer on</source>
+        <translation>der Sitzungsbus gibt die Antwort des Desktop-Portals nicht weiter</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused to pick: %1</source>
+        <extracomment>%1 is the portal&apos;s own message, in its language</extracomment>
+        <translation>das Desktop-Portal hat das Wählen abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>hex, quoted, rgb, hsl, hwb or oklch</source>
+        <extracomment>the names of --format&apos;s formats, which stay as they are</extracomment>
+        <translation>hex, quoted, rgb, hsl, hwb oder oklch</translation>
+    </message>
+    <message>
+        <source>%1 is transparent, and Quorvel shows opaque colours only</source>
+        <extracomment>%1 is the colour text the user gave, in quotes</extracomment>
+        <translation>%1 ist durchsichtig, und Quorvel zeigt nur deckende Farben</translation>
+    </message>
+    <message>
+        <source>%1 is worked out by a browser on its page, not a fixed colour</source>
+        <extracomment>%1 is the colour text the user gave, in quotes, such as &apos;calc(1)&apos; or &apos;currentcolor&apos;</extracomment>
+        <translation>%1 rechnet ein Browser auf seiner Seite aus, es ist keine feste Farbe</translation>
+    </message>
+    <message>
+        <source>%1 is a system colour, which each browser and desktop chooses</source>
+        <extracomment>%1 is the colour text the user gave, in quotes, such as &apos;Canvas&apos;</extracomment>
+        <translation>%1 ist eine Systemfarbe, die jeder Browser und Desktop selbst wählt</translation>
+    </message>
+    <message>
+        <source>%1 is longer than any colour Quorvel reads</source>
+        <extracomment>%1 is the start of the text the user gave, in quotes</extracomment>
+        <translation>%1 ist länger als jede Farbe, die Quorvel liest</translation>
+    </message>
+    <message>
+        <source>%1 is no colour</source>
+        <extracomment>%1 is the text the user gave, in quotes</extracomment>
+        <translation>%1 ist keine Farbe</translation>
+    </message>
+    <message>
+        <source>quorvel: %1; see &apos;quorvel --help&apos;</source>
+        <extracomment>%1 is what is wrong, a clause without a capital or a full stop</extracomment>
+        <translation>quorvel: %1; siehe &apos;quorvel --help&apos;</translation>
+    </message>
+    <message>
+        <source>one colour at most, not &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>höchstens eine Farbe, nicht &apos;%1&apos; und &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a value</source>
+        <translation>&apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>&apos;--format&apos; needs one of %1</source>
+        <translation>&apos;--format&apos; braucht eins von %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (%2)</source>
+        <translation>unbekanntes Format &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>&apos;--format&apos; goes with &apos;--print&apos; or &apos;--pick&apos;</source>
+        <translation>&apos;--format&apos; gehört zu &apos;--print&apos; oder &apos;--pick&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--copy&apos; goes with &apos;--pick&apos;</source>
+        <translation>&apos;--copy&apos; gehört zu &apos;--pick&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--pick&apos; and &apos;--print&apos; do not go together</source>
+        <translation>&apos;--pick&apos; und &apos;--print&apos; gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>&apos;--pick&apos; takes no colour</source>
+        <translation>&apos;--pick&apos; nimmt keine Farbe</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [COLOUR]
+       quorvel --print [--format FORMAT] [COLOUR]
+       quorvel --pick [--format FORMAT] [--copy]
+
+Pick an RGB colour and copy its HTML code.
+
+  COLOUR             start with this colour, in any form CSS writes a fixed
+                     colour in: #3A7BD5, 3a7bd5, #abc, &apos;rgb(58 123 213)&apos;,
+                     &apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+  --print            when the window closes, print the code of the colour
+                     it shows
+  --pick             show no window: pick one colour from the screen, print
+                     its code and exit (status 1 when cancelled)
+  --format FORMAT    how --print and --pick write the code:
+                       hex     #3A7BD5 (the default)
+                       quoted  &quot;#3A7BD5&quot;, as Copy gives it
+                       rgb     rgb(58, 123, 213)
+                       hsl     hsl(215 65% 53.14%)
+                       hwb     hwb(215 22.7% 16.4%)
+                       oklch   oklch(58.6% 0.153 257.2)
+  --copy             with --pick: also put the code on the clipboard, where
+                     it stays after the program ends (status 3, the code
+                     printed and one line on why, where it cannot)
+  -h, --help         show this help and exit
+  -v, --version      show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, work as in
+every Qt program.  See quorvel(1).
+</source>
+        <extracomment>the output of --help: option names, format names, codes and examples stay as they are; lines of at most 79 characters</extracomment>
+        <translation>Aufruf: quorvel [FARBE]
+       quorvel --print [--format FORMAT] [FARBE]
+       quorvel --pick [--format FORMAT] [--copy]
+
+Eine RGB-Farbe wählen und ihren HTML-Code kopieren.
+
+  FARBE              mit dieser Farbe beginnen, in jeder Form, in der CSS
+                     eine feste Farbe schreibt: #3A7BD5, 3a7bd5, #abc,
+                     &apos;rgb(58 123 213)&apos;, &apos;hsl(215 65% 53%)&apos;,
+                     &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+  --print            beim Schließen des Fensters den Code der gezeigten
+                     Farbe ausgeben
+  --pick             kein Fenster zeigen: eine Farbe vom Bildschirm nehmen,
+                     ihren Code ausgeben und enden (Status 1 bei Abbruch)
+  --format FORMAT    wie --print und --pick den Code schreiben:
+                       hex     #3A7BD5 (die Vorgabe)
+                       quoted  &quot;#3A7BD5&quot;, wie Kopieren ihn gibt
+                       rgb     rgb(58, 123, 213)
+                       hsl     hsl(215 65% 53.14%)
+                       hwb     hwb(215 22.7% 16.4%)
+                       oklch   oklch(58.6% 0.153 257.2)
+  --copy             mit --pick: den Code auch in die Zwischenablage legen,
+                     wo er nach dem Ende des Programms bleibt (Status 3,
+                     der Code ausgegeben und eine Zeile zum Grund, wo das
+                     nicht geht)
+  -h, --help         diese Hilfe zeigen und enden
+  -v, --version      die Version zeigen und enden
+
+Qts eigene Optionen wie -platform, -style und -display wirken wie in
+jedem Qt-Programm.  Siehe quorvel(1).
+</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_About</name>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Über Quorvel</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>Quorvel logo</source>
+        <translation>Quorvel-Logo</translation>
+    </message>
+    <message>
+        <source>Quorvel
+Version 1.0
+Written by the Quorvel developers, 2026.
+All rights reserved.
+
+Quorvel lets you pick any of the 16,777,216 HTML
+colours: set the red, green and blue parts of the
+colour with the three scroll bars. The panel on the
+left shows the colour you picked with its HTML code.
+The panel on the right shows the nearest browser-
+safe colour with its code: one of 216 colours that
+were chosen to span the whole range of colours and
+still fit in a palette of 256 colours. The Copy
+button under either panel puts its code on the
+clipboard, ready to paste into a page. The eight
+colour buttons under the scroll bars pick a primary
+colour with one click.
+
+On a display that shows only 256 colours, the
+colours may look dithered: Quorvel does not
+install a palette of its own, so the display
+mixes the colours it has.</source>
+        <comment>the About window&apos;s text: its first four lines are the program&apos;s notice and stay as they are; keep the other lines about as long, the box is narrow</comment>
+        <translation>Quorvel
+Version 1.0
+Written by the Quorvel developers, 2026.
+All rights reserved.
+
+Mit Quorvel wählen Sie jede der 16.777.216 HTML-
+Farben: Die drei Bildlaufleisten stellen den Rot-,
+Grün- und Blauanteil der Farbe ein. Das Feld links
+zeigt die gewählte Farbe mit ihrem HTML-Code. Das
+Feld rechts zeigt die nächste browsersichere Farbe
+mit ihrem Code: eine von 216 Farben, die so gewählt
+wurden, dass sie den ganzen Farbraum abdecken und
+doch in eine Palette von 256 Farben passen. Die
+Schaltfläche „Kopieren“ unter jedem Feld legt
+dessen Code in die Zwischenablage, fertig zum
+Einfügen in eine Seite. Die acht Farbknöpfe unter
+den Bildlaufleisten wählen eine Grundfarbe mit
+einem Klick.
+
+Auf einem Bildschirm, der nur 256 Farben zeigt,
+können die Farben gerastert aussehen: Quorvel
+installiert keine eigene Palette, also mischt
+der Bildschirm die Farben, die er hat.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_Main</name>
+    <message>
+        <source>Select RGB Color</source>
+        <comment>group box caption over the three scroll bars; fixed width, keep it short</comment>
+        <translation>RGB-Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>caption beside the red scroll bar; at most about eight letters</comment>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>caption beside the green scroll bar; at most about eight letters</comment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>caption beside the blue scroll bar; at most about eight letters</comment>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Set Red value of RGB Color</source>
+        <translation>Rotanteil der RGB-Farbe einstellen</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Set Green value of RGB Color</source>
+        <translation>Grünanteil der RGB-Farbe einstellen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Set Blue value of RGB Color</source>
+        <translation>Blauanteil der RGB-Farbe einstellen</translation>
+    </message>
+    <message>
+        <source>Primary colours</source>
+        <translation>Grundfarben</translation>
+    </message>
+    <message>
+        <source>Select a primary color</source>
+        <translation>Eine Grundfarbe wählen</translation>
+    </message>
+    <message>
+        <source>RGB Color</source>
+        <comment>caption of the panel with the colour picked; fixed width, keep it short</comment>
+        <translation>RGB-Farbe</translation>
+    </message>
+    <message>
+        <source>RGB colour</source>
+        <translation>RGB-Farbe</translation>
+    </message>
+    <message>
+        <source>Copy RGB colour code</source>
+        <translation>Code der RGB-Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>button under a panel; fixed width, keep it short</comment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy HTML code for RGB Color to the clipboard</source>
+        <translation>HTML-Code der RGB-Farbe in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Nearest Browser Safe Color</source>
+        <comment>caption of the panel with the nearest of the 216 browser-safe colours; fixed width, keep it short</comment>
+        <translation>Nächste browsersichere Farbe</translation>
+    </message>
+    <message>
+        <source>Nearest browser-safe colour</source>
+        <translation>Nächste browsersichere Farbe</translation>
+    </message>
+    <message>
+        <source>Copy browser-safe colour code</source>
+        <translation>Code der browsersicheren Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Copy HTML code for Browser Safe Color to the clipboard</source>
+        <translation>HTML-Code der browsersicheren Farbe in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>button; fixed width, keep it short</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>button; fixed width, keep it short</comment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TKivColorButtons</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>quorvel: cannot open a display (DISPLAY=%1, WAYLAND_DISPLAY=%2); start it from a desktop session, or without one under xvfb-run
+</source>
+        <extracomment>%1 and %2 are the values of DISPLAY and WAYLAND_DISPLAY, or &quot;unset&quot;</extracomment>
+        <translation>quorvel: kann keine Anzeige öffnen (DISPLAY=%1, WAYLAND_DISPLAY=%2); aus einer Desktop-Sitzung starten, oder ohne eine unter xvfb-run
+</translation>
+    </message>
+    <message>
+        <source>unset</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>quorvel: the code is not on the clipboard: %1
+</source>
+        <extracomment>%1 is why, a clause without a capital or a full stop</extracomment>
+        <translation>quorvel: der Code ist nicht in der Zwischenablage: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TPickSession</name>
+    <message>
+        <source>waiting for the desktop portal to answer</source>
+        <extracomment>why picking is not offered yet, shown as a tooltip</extracomment>
+        <translation>warte auf die Antwort des Desktop-Portals</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalAnswer</name>
+    <message>
+        <source>the desktop could not pick a colour</source>
+        <translation>der Desktop konnte keine Farbe nehmen</translation>
+    </message>
+    <message>
+        <source>the desktop answered with no colour it could show</source>
+        <translation>der Desktop antwortete mit keiner zeigbaren Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenPicker</name>
+    <message>
+        <source>another program holds the pointer or the keyboard</source>
+        <translation>ein anderes Programm hält den Zeiger oder die Tastatur</translation>
+    </message>
+    <message>
+        <source>the program does not run on an X server or in a Wayland session</source>
+        <translation>das Programm läuft nicht auf einem X-Server oder in einer Wayland-Sitzung</translation>
+    </message>
+    <message>
+        <source>picking from the screen does not work on this desktop: %1</source>
+        <extracomment>%1 is what is missing, a clause without a capital or a full stop</extracomment>
+        <translation>Farben vom Bildschirm nehmen geht auf diesem Desktop nicht: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardKeeper</name>
+    <message>
+        <source>no X server answers</source>
+        <translation>aucun serveur X ne répond</translation>
+    </message>
+    <message>
+        <source>another program has copied since</source>
+        <translation>un autre programme a copié depuis</translation>
+    </message>
+    <message>
+        <source>the compositor went away</source>
+        <translation>le compositeur a disparu</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers</source>
+        <translation>aucun compositeur Wayland ne répond</translation>
+    </message>
+    <message>
+        <source>the compositor has no seat</source>
+        <translation>le compositeur n&apos;a pas de siège (seat)</translation>
+    </message>
+    <message>
+        <source>the compositor offers no data-control</source>
+        <translation>le compositeur n&apos;offre pas data-control</translation>
+    </message>
+    <message>
+        <source>its helper is not installed</source>
+        <translation>son programme d&apos;aide n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>its helper did not answer</source>
+        <translation>son programme d&apos;aide n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>this platform has no clipboard to keep it on</source>
+        <translation>cette plateforme n&apos;a pas de presse-papiers où le garder</translation>
+    </message>
+    <message>
+        <source>%1, and no X server answers</source>
+        <extracomment>%1 is why the Wayland clipboard could not be used</extracomment>
+        <translation>%1, et aucun serveur X ne répond</translation>
+    </message>
+</context>
+<context>
+    <name>TColorOut</name>
+    <message>
+        <source>&amp;Copy %1</source>
+        <extracomment>a menu item: %1 is the quoted code, &quot;#3A7BD5&quot;; every item of this menu needs its own accelerator letter (&amp;)</extracomment>
+        <translation>&amp;Copier %1</translation>
+    </message>
+    <message>
+        <source>Copy %1 &amp;without quotes</source>
+        <extracomment>%1 is the code, #3A7BD5</extracomment>
+        <translation>Copier %1 &amp;sans guillemets</translation>
+    </message>
+    <message>
+        <source>Copy &amp;%1</source>
+        <extracomment>%1 is the colour in a CSS form: rgb(...), hsl(...) or oklch(...); its first letter is the accelerator</extracomment>
+        <translation>Copier &amp;%1</translation>
+    </message>
+    <message>
+        <source>Copy hw&amp;%1</source>
+        <extracomment>&quot;hw&quot; and %1 together are the colour&apos;s hwb(...) form; its &quot;b&quot; is the accelerator</extracomment>
+        <translation>Copier hw&amp;%1</translation>
+    </message>
+    <message>
+        <source>Copy &amp;name %1</source>
+        <extracomment>%1 is the colour&apos;s CSS name, such as teal</extracomment>
+        <translation>Copier le &amp;nom %1</translation>
+    </message>
+    <message>
+        <source>&amp;Paste colour</source>
+        <translation>Co&amp;ller une couleur</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k colour from screen</source>
+        <translation>&amp;Prendre une couleur à l&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>TColorPortal</name>
+    <message>
+        <source>the desktop portal&apos;s Screenshot interface is version %1; colour picking needs %2</source>
+        <extracomment>%1 and %2 are version numbers</extracomment>
+        <translation>l&apos;interface Screenshot du portail du bureau est en version %1 ; choisir une couleur demande la %2</translation>
+    </message>
+    <message>
+        <source>no desktop portal answers on the session bus (package xdg-desktop-portal)</source>
+        <translation>aucun portail du bureau ne répond sur le bus de session (paquet xdg-desktop-portal)</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no Screenshot backend for this desktop (on sway: xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)</source>
+        <translation>le portail du bureau n&apos;a pas de backend Screenshot pour ce bureau (sous sway : xdg-desktop-portal-wlr avec pipewire, et xdg-desktop-portal-gtk)</translation>
+    </message>
+    <message>
+        <source>the desktop portal left the session bus before it answered</source>
+        <translation>le portail du bureau a quitté le bus de session avant de répondre</translation>
+    </message>
+    <message>
+        <source>there is no session bus to reach the desktop portal on</source>
+        <translation>il n&apos;y a pas de bus de session pour joindre le portail du bureau</translation>
+    </message>
+    <message>
+        <source>the session bus refused to pass the desktop portal&apos;s answer on</source>
+        <translation>le bus de session refuse de transmettre la réponse du portail du bureau</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused to pick: %1</source>
+        <extracomment>%1 is the portal&apos;s own message, in its language</extracomment>
+        <translation>le portail du bureau a refusé de choisir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>hex, quoted, rgb, hsl, hwb or oklch</source>
+        <extracomment>the names of --format&apos;s formats, which stay as they are</extracomment>
+        <translation>hex, quoted, rgb, hsl, hwb ou oklch</translation>
+    </message>
+    <message>
+        <source>%1 is transparent, and Quorvel shows opaque colours only</source>
+        <extracomment>%1 is the colour text the user gave, in quotes</extracomment>
+        <translation>%1 est transparente, et Quorvel ne montre que des couleurs opaques</translation>
+    </message>
+    <message>
+        <source>%1 is worked out by a browser on its page, not a fixed colour</source>
+        <extracomment>%1 is the colour text the user gave, in quotes, such as &apos;calc(1)&apos; or &apos;currentcolor&apos;</extracomment>
+        <translation>%1 est calculée par un navigateur sur sa page, ce n&apos;est pas une couleur fixe</translation>
+    </message>
+    <message>
+        <source>%1 is a system colour, which each browser and desktop chooses</source>
+        <extracomment>%1 is the colour text the user gave, in quotes, such as &apos;Canvas&apos;</extracomment>
+        <translation>%1 est une couleur système, que chaque navigateur et bureau choisit</translation>
+    </message>
+    <message>
+        <source>%1 is longer than any colour Quorvel reads</source>
+        <extracomment>%1 is the start of the text the user gave, in quotes</extracomment>
+        <translation>%1 est plus longue que toute couleur que lit Quorvel</translation>
+    </message>
+    <message>
+        <source>%1 is no colour</source>
+        <extracomment>%1 is the text the user gave, in quotes</extracomment>
+        <translation>%1 n&apos;est pas une couleur</translation>
+    </message>
+    <message>
+        <source>quorvel: %1; see &apos;quorvel --help&apos;</source>
+        <extracomment>%1 is what is wrong, a clause without a capital or a full stop</extracomment>
+        <translation>quorvel : %1 ; voir &apos;quorvel --help&apos;</translation>
+    </message>
+    <message>
+        <source>one colour at most, not &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>une couleur au plus, pas &apos;%1&apos; et &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs a value</source>
+        <translation>&apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>&apos;--format&apos; needs one of %1</source>
+        <translation>&apos;--format&apos; demande l&apos;un de %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (%2)</source>
+        <translation>format inconnu &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>&apos;--format&apos; goes with &apos;--print&apos; or &apos;--pick&apos;</source>
+        <translation>&apos;--format&apos; va avec &apos;--print&apos; ou &apos;--pick&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--copy&apos; goes with &apos;--pick&apos;</source>
+        <translation>&apos;--copy&apos; va avec &apos;--pick&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--pick&apos; and &apos;--print&apos; do not go together</source>
+        <translation>&apos;--pick&apos; et &apos;--print&apos; ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>&apos;--pick&apos; takes no colour</source>
+        <translation>&apos;--pick&apos; ne prend pas de couleur</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [COLOUR]
+       quorvel --print [--format FORMAT] [COLOUR]
+       quorvel --pick [--format FORMAT] [--copy]
+
+Pick an RGB colour and copy its HTML code.
+
+  COLOUR             start with this colour, in any form CSS writes a fixed
+                     colour in: #3A7BD5, 3a7bd5, #abc, &apos;rgb(58 123 213)&apos;,
+                     &apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+  --print            when the window closes, print the code of the colour
+                     it shows
+  --pick             show no window: pick one colour from the screen, print
+                     its code and exit (status 1 when cancelled)
+  --format FORMAT    how --print and --pick write the code:
+                       hex     #3A7BD5 (the default)
+                       quoted  &quot;#3A7BD5&quot;, as Copy gives it
+                       rgb     rgb(58, 123, 213)
+                       hsl     hsl(215 65% 53.14%)
+                       hwb     hwb(215 22.7% 16.4%)
+                       oklch   oklch(58.6% 0.153 257.2)
+  --copy             with --pick: also put the code on the clipboard, where
+                     it stays after the program ends (status 3, the code
+                     printed and one line on why, where it cannot)
+  -h, --help         show this help and exit
+  -v, --version      show the version and exit
+
+Qt&apos;s own options, such as -platform, -style and -display, work as in
+every Qt program.  See quorvel(1).
+</source>
+        <extracomment>the output of --help: option names, format names, codes and examples stay as they are; lines of at most 79 characters</extracomment>
+        <translation>Usage : quorvel [COULEUR]
+        quorvel --print [--format FORMAT] [COULEUR]
+        quorvel --pick [--format FORMAT] [--copy]
+
+Choisir une couleur RVB et copier son code HTML.
+
+  COULEUR            commencer par cette couleur, sous toute forme dont CSS
+                     écrit une couleur fixe : #3A7BD5, 3a7bd5, #abc,
+                     &apos;rgb(58 123 213)&apos;, &apos;hsl(215 65% 53%)&apos;,
+                     &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+  --print            à la fermeture de la fenêtre, afficher le code de la
+                     couleur montrée
+  --pick             sans fenêtre : prendre une couleur à l&apos;écran, afficher
+                     son code et quitter (état 1 en cas d&apos;annulation)
+  --format FORMAT    comment --print et --pick écrivent le code :
+                       hex     #3A7BD5 (par défaut)
+                       quoted  &quot;#3A7BD5&quot;, comme le donne Copier
+                       rgb     rgb(58, 123, 213)
+                       hsl     hsl(215 65% 53.14%)
+                       hwb     hwb(215 22.7% 16.4%)
+                       oklch   oklch(58.6% 0.153 257.2)
+  --copy             avec --pick : mettre aussi le code dans le
+                     presse-papiers, où il reste après la fin du programme
+                     (état 3, le code affiché et une ligne sur la raison,
+                     là où c&apos;est impossible)
+  -h, --help         afficher cette aide et quitter
+  -v, --version      afficher la version et quitter
+
+Les options propres à Qt, comme -platform, -style et -display, marchent
+comme dans tout programme Qt.  Voir quorvel(1).
+</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_About</name>
+    <message>
+        <source>About Quorvel</source>
+        <translation>À propos de Quorvel</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Quorvel logo</source>
+        <translation>Logo de Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel
+Version 1.0
+Written by the Quorvel developers, 2026.
+All rights reserved.
+
+Quorvel lets you pick any of the 16,777,216 HTML
+colours: set the red, green and blue parts of the
+colour with the three scroll bars. The panel on the
+left shows the colour you picked with its HTML code.
+The panel on the right shows the nearest browser-
+safe colour with its code: one of 216 colours that
+were chosen to span the whole range of colours and
+still fit in a palette of 256 colours. The Copy
+button under either panel puts its code on the
+clipboard, ready to paste into a page. The eight
+colour buttons under the scroll bars pick a primary
+colour with one click.
+
+On a display that shows only 256 colours, the
+colours may look dithered: Quorvel does not
+install a palette of its own, so the display
+mixes the colours it has.</source>
+        <comment>the About window&apos;s text: its first four lines are the program&apos;s notice and stay as they are; keep the other lines about as long, the box is narrow</comment>
+        <translation>Quorvel
+Version 1.0
+Written by the Quorvel developers, 2026.
+All rights reserved.
+
+Quorvel vous permet de choisir chacune des
+16 777 216 couleurs HTML : réglez le rouge, le vert
+et le bleu de la couleur avec les trois barres de
+défilement. Le panneau de gauche montre la couleur
+choisie avec son code HTML. Le panneau de droite
+montre la couleur web sûre la plus proche avec son
+code : l&apos;une des 216 couleurs choisies pour couvrir
+toute la gamme des couleurs tout en tenant dans une
+palette de 256 couleurs. Le bouton Copier sous
+chaque panneau met son code dans le presse-papiers,
+prêt à coller dans une page. Les huit boutons de
+couleur sous les barres de défilement choisissent
+une couleur primaire d&apos;un clic.
+
+Sur un écran qui n&apos;affiche que 256 couleurs, les
+couleurs peuvent sembler tramées : Quorvel
+n&apos;installe pas de palette à lui, l&apos;écran mélange
+donc les couleurs dont il dispose.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_Main</name>
+    <message>
+        <source>Select RGB Color</source>
+        <comment>group box caption over the three scroll bars; fixed width, keep it short</comment>
+        <translation>Choisir une couleur RVB</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>caption beside the red scroll bar; at most about eight letters</comment>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>caption beside the green scroll bar; at most about eight letters</comment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>caption beside the blue scroll bar; at most about eight letters</comment>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Set Red value of RGB Color</source>
+        <translation>Régler le rouge de la couleur RVB</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Set Green value of RGB Color</source>
+        <translation>Régler le vert de la couleur RVB</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Set Blue value of RGB Color</source>
+        <translation>Régler le bleu de la couleur RVB</translation>
+    </message>
+    <message>
+        <source>Primary colours</source>
+        <translation>Couleurs primaires</translation>
+    </message>
+    <message>
+        <source>Select a primary color</source>
+        <translation>Choisir une couleur primaire</translation>
+    </message>
+    <message>
+        <source>RGB Color</source>
+        <comment>caption of the panel with the colour picked; fixed width, keep it short</comment>
+        <translation>Couleur RVB</translation>
+    </message>
+    <message>
+        <source>RGB colour</source>
+        <translation>Couleur RVB</translation>
+    </message>
+    <message>
+        <source>Copy RGB colour code</source>
+        <translation>Copier le code de la couleur RVB</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>button under a panel; fixed width, keep it short</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy HTML code for RGB Color to the clipboard</source>
+        <translation>Copier le code HTML de la couleur RVB dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Nearest Browser Safe Color</source>
+        <comment>caption of the panel with the nearest of the 216 browser-safe colours; fixed width, keep it short</comment>
+        <translation>Couleur web sûre la plus proche</translation>
+    </message>
+    <message>
+        <source>Nearest browser-safe colour</source>
+        <translation>Couleur web sûre la plus proche</translation>
+    </message>
+    <message>
+        <source>Copy browser-safe colour code</source>
+        <translation>Copier le code de la couleur web sûre</translation>
+    </message>
+    <message>
+        <source>Copy HTML code for Browser Safe Color to the clipboard</source>
+        <translation>Copier le code HTML de la couleur web sûre dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>button; fixed width, keep it short</comment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>button; fixed width, keep it short</comment>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TKivColorButtons</name>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>quorvel: cannot open a display (DISPLAY=%1, WAYLAND_DISPLAY=%2); start it from a desktop session, or without one under xvfb-run
+</source>
+        <extracomment>%1 and %2 are the values of DISPLAY and WAYLAND_DISPLAY, or &quot;unset&quot;</extracomment>
+        <translation>quorvel : impossible d&apos;ouvrir un affichage (DISPLAY=%1, WAYLAND_DISPLAY=%2) ; lancez-le depuis une session de bureau, ou sans elle sous xvfb-run
+</translation>
+    </message>
+    <message>
+        <source>unset</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>quorvel: the code is not on the clipboard: %1
+</source>
+        <extracomment>%1 is why, a clause without a capital or a full stop</extracomment>
+        <translation>quorvel : le code n&apos;est pas dans le presse-papiers : %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TPickSession</name>
+    <message>
+        <source>waiting for the desktop portal to answer</source>
+        <extracomment>why picking is not offered yet, shown as a tooltip</extracomment>
+        <translation>en attente de la réponse du portail du bureau</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalAnswer</name>
+    <message>
+        <source>the desktop could not pick a colour</source>
+        <translation>le bureau n&apos;a pas pu prendre de couleur</translation>
+    </message>
+    <message>
+        <source>the desktop answered with no colour it could show</source>
+        <translation>le bureau a répondu sans couleur affichable</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenPicker</name>
+    <message>
+        <source>another program holds the pointer or the keyboard</source>
+        <translation>un autre programme tient le pointeur ou le clavier</translation>
+    </message>
+    <message>
+        <source>the program does not run on an X server or in a Wayland session</source>
+        <translation>le programme ne tourne ni sur un serveur X ni dans une session Wayland</translation>
+    </message>
+    <message>
+        <source>picking from the screen does not work on this desktop: %1</source>
+        <extracomment>%1 is what is missing, a clause without a capital or a full stop</extracomment>
+        <translation>prendre une couleur à l&apos;écran ne marche pas sur ce bureau : %1</translation>
+    </message>
+</context>
+</TS>
