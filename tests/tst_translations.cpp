@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -101,9 +102,12 @@ void TestTranslations::windows_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("about");
-    QTest::newRow("English, the source") << QString() << "Select RGB Color" << "Close" << "About Quorvel";
-    QTest::newRow("German") << "de" << "RGB-Farbe wählen" << "Schließen" << "Über Quorvel";
-    QTest::newRow("French") << "fr" << "Choisir une couleur RVB" << "Fermer" << "À propos de Quorvel";
+    QTest::addColumn<QString>("selectAll"); // Qt's own, in the About text's menu
+    QTest::newRow("English, the source") << QString() << "Select RGB Color" << "Close" << "About Quorvel"
+                                         << "Select All";
+    QTest::newRow("German") << "de" << "RGB-Farbe wählen" << "Schließen" << "Über Quorvel" << "Alles auswählen";
+    QTest::newRow("French") << "fr" << "Choisir une couleur RVB" << "Fermer" << "À propos de Quorvel"
+                            << "Tout sélectionner";
 }
 
 void TestTranslations::windows()
@@ -112,10 +116,16 @@ void TestTranslations::windows()
     QFETCH(QString, caption);
     QFETCH(QString, close);
     QFETCH(QString, about);
+    QFETCH(QString, selectAll);
     QTranslator catalogue;
+    QTranslator qtCatalogue;
     if (!language.isEmpty()) {
         QVERIFY(catalogue.load(QStringLiteral("quorvel_") + language, QStringLiteral(QUORVEL_TRANSLATIONS)));
         QCoreApplication::installTranslator(&catalogue);
+        // Debian's, package qt6-translations-l10n.
+        QVERIFY(qtCatalogue.load(QStringLiteral("qtbase_") + language,
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&qtCatalogue);
     }
     auto main = std::make_unique<TForm_Main>();
     auto aboutWindow = std::make_unique<TForm_About>();
@@ -127,6 +137,11 @@ void TestTranslations::windows()
     QCOMPARE(aboutWindow->windowTitle(), about);
     checkFits(main.get());
     checkFits(aboutWindow.get());
+    std::unique_ptr<QMenu> standard(aboutWindow->findChild<QPlainTextEdit *>()->createStandardContextMenu());
+    QStringList standardItems;
+    for (const QAction *action : standard->actions())
+        standardItems << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(standardItems.contains(selectAll), qPrintable(standardItems.join(QStringLiteral(", "))));
 
     // Teal has a name, so the menu has all its items.
     main->Set_Color(0x808000);
@@ -147,6 +162,7 @@ void TestTranslations::windows()
         keys.insert(key);
     }
     QCoreApplication::removeTranslator(&catalogue);
+    QCoreApplication::removeTranslator(&qtCatalogue);
 }
 
 QTEST_MAIN(TestTranslations)

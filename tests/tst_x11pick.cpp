@@ -22,6 +22,15 @@ private Q_SLOTS:
 private:
     // Another client on the same server: it moves the pointer and holds
     // the keyboard as a desktop's key binding does.
+    // Another client takes the keyboard, as a key binding does for a moment.
+    bool holdKeyboard()
+    {
+        const TXcbPtr<xcb_grab_keyboard_reply_t> held(xcb_grab_keyboard_reply(
+            other, xcb_grab_keyboard(other, 0, otherRoot, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr));
+        return held && held->status == XCB_GRAB_STATUS_SUCCESS;
+    }
+
     xcb_connection_t *other = nullptr;
     xcb_window_t otherRoot = XCB_NONE;
 };
@@ -63,10 +72,7 @@ void TestX11Pick::pointerMotionAloneRestartsTheIdleMinute()
 
 void TestX11Pick::aKeyboardHeldForAMomentIsWaitedFor()
 {
-    const TXcbPtr<xcb_grab_keyboard_reply_t> held(xcb_grab_keyboard_reply(
-        other, xcb_grab_keyboard(other, 0, otherRoot, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-        nullptr));
-    QVERIFY(held && held->status == XCB_GRAB_STATUS_SUCCESS);
+    QVERIFY(holdKeyboard());
     TX11PickGrab grab(X11_Connection(), nullptr);
     QSignalSpy refused(&grab, &TX11PickGrab::Refused);
     grab.Start();
@@ -80,10 +86,7 @@ void TestX11Pick::aKeyboardHeldForAMomentIsWaitedFor()
 
 void TestX11Pick::aKeyboardHeldLongerRefusesThePick()
 {
-    const TXcbPtr<xcb_grab_keyboard_reply_t> held(xcb_grab_keyboard_reply(
-        other, xcb_grab_keyboard(other, 0, otherRoot, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-        nullptr));
-    QVERIFY(held && held->status == XCB_GRAB_STATUS_SUCCESS);
+    QVERIFY(holdKeyboard());
     TX11PickGrab grab(X11_Connection(), nullptr);
     QSignalSpy refused(&grab, &TX11PickGrab::Refused);
     grab.Start();

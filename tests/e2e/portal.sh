@@ -86,6 +86,14 @@ round_trips() {
     done
 }
 
+# pick_fails_with LINE: --pick prints nothing, says LINE alone and ends with 1.
+pick_fails_with() {
+    local status=0 out
+    out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
+    [ "$status" -eq 1 ] && [ -z "$out" ] && [ "$(cat "$workdir/pick.err")" = "$1" ] ||
+        fail "$case_name: status $status, '$out' $(cat "$workdir/pick.err")"
+}
+
 case_name="--pick prints the colour the portal answers, with no parent window"
 steer SetMode '#3a7bd5'
 status=0
@@ -104,11 +112,7 @@ echo "ok - $case_name"
 
 case_name="--pick failed by the desktop says so in one line, status 1"
 steer SetMode fail
-status=0
-out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
-[ "$status" -eq 1 ] && [ -z "$out" ] && [ "$(wc -l <"$workdir/pick.err")" -eq 1 ] &&
-    grep -qx 'quorvel: the desktop could not pick a colour' "$workdir/pick.err" ||
-    fail "$case_name: status $status, '$out' $(cat "$workdir/pick.err")"
+pick_fails_with 'quorvel: the desktop could not pick a colour'
 echo "ok - $case_name"
 
 start_program "$program"
@@ -215,12 +219,13 @@ echo "ok - $case_name"
 
 case_name="--pick names what is missing where no portal runs, or no bus"
 stop_frontend
+# Each ends at once: well before the bus's own limit of 25 s for an answer.
 status=0
-"$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
+timeout 10 "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
 [ "$status" -eq 1 ] && grep -q 'does not work on this desktop: no desktop portal answers' "$workdir/pick.err" ||
     fail "$case_name: with no portal, status $status: $(cat "$workdir/pick.err")"
 status=0
-DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-bus" "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" ||
+DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-bus" timeout 10 "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" ||
     status=$?
 [ "$status" -eq 1 ] && grep -q 'does not work on this desktop: there is no session bus' "$workdir/pick.err" ||
     fail "$case_name: with no bus, status $status: $(cat "$workdir/pick.err")"
@@ -260,9 +265,5 @@ case_name="--pick answered with no colour says so in one line, status 1"
 "$backend" "$backend_name" "$workdir/backend.log" nan 2>"$workdir/hostile.err" &
 pids+=($!)
 wait_for 15 has_owner "$backend_name" || fail "the hostile portal did not start again"
-status=0
-out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
-[ "$status" -eq 1 ] && [ -z "$out" ] && [ "$(wc -l <"$workdir/pick.err")" -eq 1 ] &&
-    grep -qx 'quorvel: the desktop answered with no colour it could show' "$workdir/pick.err" ||
-    fail "$case_name: status $status, '$out' $(cat "$workdir/pick.err")"
+pick_fails_with 'quorvel: the desktop answered with no colour it could show'
 echo "ok - $case_name"
