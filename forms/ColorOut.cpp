@@ -37,8 +37,10 @@ TColor TColorOut::colourOf(const TImage *panel) const
 
 bool TColorOut::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *panel = watched == rgbPanel || watched == safePanel ? static_cast<TImage *>(watched) : nullptr;
-    if (!panel)
+    // Asked of the object as it is now: while a panel is being destroyed,
+    // the events it still sends come from what is left of it, no TImage.
+    auto *panel = qobject_cast<TImage *>(watched);
+    if (!panel || (panel != rgbPanel && panel != safePanel))
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
