@@ -59,7 +59,6 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
         std::_Exit(EXIT_FAILURE);
 }
 
-
 // One pick from the screen with no window of the program's own.  Every
 // step answers through the event loop, so a signal that asks the program
 // to end ends it in any of them.
@@ -108,9 +107,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     TCommandLine line = Parse_Command_Line(arguments);
-    // Help and errors are read in the user's language: the catalogues need
-    // an application, which the window's must not be, with the options
-    // that were wrong.
+    // Help and errors speak the user's language too.  The catalogues need
+    // an application: a plain one serves, made without the options that
+    // may be what was wrong, and the command line is read once more.
     std::optional<QCoreApplication> reading;
     int plainArgc = 1;
     if (line.Action == TCommandLine::caHelp || line.Action == TCommandLine::caError) {
