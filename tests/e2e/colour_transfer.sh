@@ -55,6 +55,14 @@ after_keys ctrl+v
 expect_panels '"#008080"' '"#009999"' 008080
 echo "ok - $case_name"
 
+case_name="a colour with more space after it than any paste has changes nothing and beeps"
+set_clipboard "#123456$(printf '%5000s' '')"
+before=$(bells)
+after_keys ctrl+v
+wait_for 15 eval '[ "$(bells)" -gt "$before" ]' || fail "$case_name: no bell"
+expect_panels '"#008080"' '"#009999"' 008080
+echo "ok - $case_name"
+
 for how in wrongtype wrongproperty refuse; do
     case_name="a clipboard owner that answers '$how' changes nothing, beeps, and the window goes on"
     "$x11" answer CLIPBOARD "$how" >"$workdir/owner.log" 2>&1 &
