@@ -9,32 +9,7 @@ manager=${2:?usage: clipboard.sh PATH-TO-QUORVEL PATH-TO-TEST-MANAGER}
 source "$(dirname "$0")/lib.sh"
 start_x
 
-# The program runs from a folder of this test's own, with the helper beside
-# it, so that only this test's helpers are counted.
-here="$workdir/bin"
-mkdir "$here"
-cp "$program" "$here/quorvel"
-cp "$(dirname "$program")/quorvel-keep-clipboard" "$here/keeper"
-use_plain_helper() {
-    cp -f "$here/keeper" "$here/quorvel-keep-clipboard"
-}
-# A helper held at its start until the test lets it go.
-use_held_helper() {
-    rm -f "$here/quorvel-keep-clipboard" "$workdir/helper-started" "$workdir/helper-go"
-    cat >"$here/quorvel-keep-clipboard" <<HELD
-#!/bin/sh
-: >"$workdir/helper-started"
-while [ ! -e "$workdir/helper-go" ]; do sleep 0.05; done
-exec "$here/keeper" "\$@"
-HELD
-    chmod +x "$here/quorvel-keep-clipboard"
-}
-keeper_pids() {
-    pgrep -f "^$here/(keeper|quorvel-keep-clipboard) " || true
-}
-no_keeper() {
-    [ -z "$(keeper_pids)" ]
-}
+own_program "$program"
 # sig_blocked PID: the signals the process blocks, as /proc shows them.
 sig_blocked() {
     awk '/^SigBlk:/ { print $2 }' "/proc/$1/status"

@@ -350,3 +350,33 @@ close_program() {
     close_ms=$(( ($(date +%s%N) - started) / 1000000 ))
     [ "$status" -eq 0 ] || fail "$case_name: exit code $status"
 }
+
+# own_program PATH-TO-QUORVEL: the program in a folder of the test's own,
+# $here, with its clipboard helper beside it, so that only this test's
+# helpers are counted.  use_plain_helper puts the real helper there,
+# use_held_helper one held at its start until the test lets it go.
+own_program() {
+    here="$workdir/bin"
+    mkdir "$here"
+    cp "$1" "$here/quorvel"
+    cp "$(dirname "$1")/quorvel-keep-clipboard" "$here/keeper"
+}
+use_plain_helper() {
+    cp -f "$here/keeper" "$here/quorvel-keep-clipboard"
+}
+use_held_helper() {
+    rm -f "$here/quorvel-keep-clipboard" "$workdir/helper-started" "$workdir/helper-go"
+    cat >"$here/quorvel-keep-clipboard" <<HELD
+#!/bin/sh
+: >"$workdir/helper-started"
+while [ ! -e "$workdir/helper-go" ]; do sleep 0.05; done
+exec "$here/keeper" "\$@"
+HELD
+    chmod +x "$here/quorvel-keep-clipboard"
+}
+keeper_pids() {
+    pgrep -f "^$here/(keeper|quorvel-keep-clipboard) " || true
+}
+no_keeper() {
+    [ -z "$(keeper_pids)" ]
+}

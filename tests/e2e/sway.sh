@@ -55,33 +55,8 @@ start_sway
 start_session_bus
 start_portal "$backend"
 
-# The program runs from a folder of this test's own, with its helper beside
-# it, so that only this test's helpers are counted.
-here="$workdir/bin"
-mkdir "$here"
-cp "$program" "$here/quorvel"
-cp "$(dirname "$program")/quorvel-keep-clipboard" "$here/keeper"
-use_plain_helper() {
-    cp -f "$here/keeper" "$here/quorvel-keep-clipboard"
-}
-# A helper held at its start until the test lets it go.
-use_held_helper() {
-    rm -f "$here/quorvel-keep-clipboard" "$workdir/helper-started" "$workdir/helper-go"
-    cat >"$here/quorvel-keep-clipboard" <<HELD
-#!/bin/sh
-: >"$workdir/helper-started"
-while [ ! -e "$workdir/helper-go" ]; do sleep 0.05; done
-exec "$here/keeper" "\$@"
-HELD
-    chmod +x "$here/quorvel-keep-clipboard"
-}
+own_program "$program"
 use_plain_helper
-keeper_pids() {
-    pgrep -f "^$here/(keeper|quorvel-keep-clipboard) " || true
-}
-no_keeper() {
-    [ -z "$(keeper_pids)" ]
-}
 clipboard() {
     wl-paste --no-newline 2>/dev/null
 }
