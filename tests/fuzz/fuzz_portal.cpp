@@ -141,7 +141,8 @@ QVariantMap dictionary(TBytes &in, int depth)
 QVariant value(TBytes &in, int depth)
 {
     switch (in.Byte() % (depth > 3 ? 9 : 13)) {
-    case 0: return QVariant::fromValue(Rgb{in.Double(), in.Double(), in.Double()});
+    // Twice: the shape a portal should send comes up most.
+    case 0:
     case 1: return QVariant::fromValue(Rgb{in.Double(), in.Double(), in.Double()});
     case 2: return QVariant::fromValue(Rgba{in.Double(), in.Double(), in.Double(), in.Double()});
     case 3: return QVariant::fromValue(NamedRgb{in.Text(), in.Double(), in.Double()});
@@ -252,7 +253,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (in01(c.r) && in01(c.g) && in01(c.b))
             expected = {TPortalAnswer::Picked, TColor(byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16), {}};
     }
-    answer.setDelayedReply(false);
     peers->sender->send(answer);
     // Messages keep their order: once the second has come, the first has
     // been read, or refused by the bus library.
