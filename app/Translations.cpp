@@ -9,13 +9,12 @@
 void Install_Translations()
 {
     QCoreApplication *application = QCoreApplication::instance();
-    if (!application || application->findChild<QTranslator *>(QStringLiteral("quorvel"), Qt::FindDirectChildrenOnly))
+    if (!application)
         return;
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QStringList dirs = {programDir.filePath(QStringLiteral("translations")),
                               programDir.filePath(QStringLiteral("../share/quorvel/translations"))};
     auto *own = new QTranslator(application);
-    own->setObjectName(QStringLiteral("quorvel"));
     QString language;
     for (QString wanted : QLocale::system().uiLanguages()) {
         // English is the source: a user who puts it before the others

@@ -5,5 +5,5 @@
 // program's own, from build/translations beside the program or from the
 // installed share/quorvel/translations, and Qt's for the texts Qt draws
 // itself.  Without a catalogue for any of them, the texts stay English.
-// Once only; needs a QCoreApplication.
+// Needs a QCoreApplication.
 void Install_Translations();

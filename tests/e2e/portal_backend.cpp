@@ -23,6 +23,8 @@
 // never pass on: "wrongtype" a colour of (sdd), "nested" one of ((d)dd),
 // "nan" the colour (NaN, 2, -1), "huge" a dictionary of 200000 entries
 // and no colour, "hangup" leaves the bus without an answer.
+#include "../PortalColours.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -39,101 +41,9 @@
 #include <cstdio>
 #include <deque>
 
-namespace {
-
-struct Rgb
-{
-    double red = 0, green = 0, blue = 0;
-};
-
-QDBusArgument &operator<<(QDBusArgument &argument, const Rgb &rgb)
-{
-    argument.beginStructure();
-    argument << rgb.red << rgb.green << rgb.blue;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, Rgb &rgb)
-{
-    argument.beginStructure();
-    argument >> rgb.red >> rgb.green >> rgb.blue;
-    argument.endStructure();
-    return argument;
-}
-
-// Colours of the wrong type, for the hostile portal.
-struct NamedRgb
-{
-    QString red;
-    double green = 0, blue = 0;
-};
-
-QDBusArgument &operator<<(QDBusArgument &argument, const NamedRgb &rgb)
-{
-    argument.beginStructure();
-    argument << rgb.red << rgb.green << rgb.blue;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, NamedRgb &rgb)
-{
-    argument.beginStructure();
-    argument >> rgb.red >> rgb.green >> rgb.blue;
-    argument.endStructure();
-    return argument;
-}
-
-struct Boxed
-{
-    double value = 0;
-};
-
-QDBusArgument &operator<<(QDBusArgument &argument, const Boxed &box)
-{
-    argument.beginStructure();
-    argument << box.value;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, Boxed &box)
-{
-    argument.beginStructure();
-    argument >> box.value;
-    argument.endStructure();
-    return argument;
-}
-
-struct NestedRgb
-{
-    Boxed red;
-    double green = 0, blue = 0;
-};
-
-QDBusArgument &operator<<(QDBusArgument &argument, const NestedRgb &rgb)
-{
-    argument.beginStructure();
-    argument << rgb.red << rgb.green << rgb.blue;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, NestedRgb &rgb)
-{
-    argument.beginStructure();
-    argument >> rgb.red >> rgb.green >> rgb.blue;
-    argument.endStructure();
-    return argument;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Rgb)
-Q_DECLARE_METATYPE(NamedRgb)
-Q_DECLARE_METATYPE(Boxed)
-Q_DECLARE_METATYPE(NestedRgb)
+using PortalColours::NamedRgb;
+using PortalColours::NestedRgb;
+using PortalColours::Rgb;
 
 namespace {
 
@@ -320,10 +230,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: test_portal_backend BUS-NAME LOG-FILE [MODE]\n");
         return 2;
     }
-    qDBusRegisterMetaType<Rgb>();
-    qDBusRegisterMetaType<NamedRgb>();
-    qDBusRegisterMetaType<Boxed>();
-    qDBusRegisterMetaType<NestedRgb>();
+    PortalColours::Register();
     QDBusConnection bus = QDBusConnection::sessionBus();
     Backend backend(QString::fromLocal8Bit(argv[2]));
     if (argc == 4)

@@ -66,24 +66,31 @@ done
 same_picture() {
     [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
 }
+# settled_next WINDOW FILE: a new shot of WINDOW in FILE; true when it is
+# the same as the one FILE held.
+settled_next() {
+    import -window "$1" "$2.next.png"
+    same_picture "$2" "$2.next.png" && rm "$2.next.png" && return 0
+    mv "$2.next.png" "$2"
+    return 1
+}
 # settled_shot WINDOW FILE: WINDOW as it stays: two shots in a row alike.
 settled_shot() {
     import -window "$1" "$2"
-    settled_next() {
-        import -window "$1" "$2.next.png"
-        same_picture "$2" "$2.next.png" && rm "$2.next.png" && return 0
-        mv "$2.next.png" "$2"
-        return 1
-    }
     wait_for 15 settled_next "$1" "$2" || fail "$case_name: the window never stopped changing"
 }
-window_gone() {
-    ! xdotool search --onlyvisible --name "$1"
+main_window_gone() {
+    ! xdotool search --onlyvisible --name '^Quorvel$'
 }
-# shot ENVIRONMENT NAME MAIN-TITLE: the About window's title is left in
-# $about_title. the main window and the About window as the
+# The About window, found by its program, not its title: xdotool matches
+# titles as bytes.
+other_window() {
+    xdotool search --onlyvisible --pid "$program_pid" | grep -vx "$window"
+}
+# shot ENVIRONMENT NAME: the main window and the About window as the
 # program draws them under ENVIRONMENT, with the pointer away from both,
-# in NAME-main.png and NAME-about.png.
+# in NAME-main.png and NAME-about.png; the About window's title is left in
+# $about_title.
 start_x
 shot() {
     xdotool mousemove 1000 700
@@ -91,29 +98,25 @@ shot() {
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE $1 "$program" >"$workdir/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    wait_for 30 xdotool search --onlyvisible --name "$3" || fail "$case_name: the main window did not appear"
-    window=$(xdotool search --onlyvisible --name "$3" | awk 'NR == 1')
+    wait_for 30 xdotool search --onlyvisible --name '^Quorvel$' || fail "$case_name: the main window did not appear"
+    window=$(xdotool search --onlyvisible --name '^Quorvel$' | awk 'NR == 1')
     read -r win_x win_y win_w win_h < <(window_geometry "$window")
     settled_shot "$window" "$workdir/$2-main.png"
     click_on about
     xdotool mousemove 1000 700
-    # Found by its program, not its title: xdotool matches titles as bytes.
-    other_window() {
-        xdotool search --onlyvisible --pid "$program_pid" | grep -vx "$window"
-    }
     wait_for 15 other_window || fail "$case_name: the About window did not open"
     about=$(other_window | awk 'NR == 1')
     about_title=$(xprop -id "$about" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
     settled_shot "$about" "$workdir/$2-about.png"
     kill "$program_pid"
     wait "$program_pid" 2>/dev/null || true
-    wait_for 15 window_gone "$3" || fail "$case_name: the window stays"
+    wait_for 15 main_window_gone || fail "$case_name: the window stays"
 }
 case_name="English windows are the same to the pixel in every locale without a catalogue"
-shot LANG=C c '^Quorvel$'
+shot LANG=C c
 for english in LANG=C.UTF-8 LANG=en_US.UTF-8 LANG=ja_JP.UTF-8 "LANG=de_DE.UTF-8 LANGUAGE=en:de"; do
     name=$(tr -c 'A-Za-z0-9' _ <<<"$english")
-    shot "$english" "$name" '^Quorvel$'
+    shot "$english" "$name"
     for window_name in main about; do
         same_picture "$workdir/c-$window_name.png" "$workdir/$name-$window_name.png" ||
             fail "$case_name: under $english the $window_name window differs"
@@ -126,7 +129,7 @@ echo "ok - $case_name"
 for row in "de|de_DE|Über Quorvel" "fr|fr_FR|À propos de Quorvel"; do
     IFS='|' read -r language locale title <<<"$row"
     case_name="the windows in $language"
-    shot "LANG=$locale.UTF-8" "$language" '^Quorvel$'
+    shot "LANG=$locale.UTF-8" "$language"
     [ "$about_title" = "$title" ] || fail "$case_name: the About window is called '$about_title'"
     [ -z "${QUORVEL_SHOTS:-}" ] || cp "$workdir/$language"-*.png "$QUORVEL_SHOTS/"
     echo "ok - $case_name"

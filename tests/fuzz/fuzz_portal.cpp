@@ -5,6 +5,7 @@
 // D-Bus connection between two ends in this process, so the reader sees
 // what the bus library hands the program.
 #include "desktop/PortalAnswer.h"
+#include "tests/PortalColours.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -23,69 +24,9 @@
 #include <cstring>
 #include <optional>
 
-namespace {
-
-// Colours of three shapes that a portal may send: (ddd) as the portal's
-// documentation gives it, and two that it does not.
-struct Rgb {
-    double r = 0, g = 0, b = 0;
-};
-struct Rgba {
-    double r = 0, g = 0, b = 0, a = 0;
-};
-struct NamedRgb {
-    QString r;
-    double g = 0, b = 0;
-};
-
-QDBusArgument &operator<<(QDBusArgument &a, const Rgb &c)
-{
-    a.beginStructure();
-    a << c.r << c.g << c.b;
-    a.endStructure();
-    return a;
-}
-const QDBusArgument &operator>>(const QDBusArgument &a, Rgb &c)
-{
-    a.beginStructure();
-    a >> c.r >> c.g >> c.b;
-    a.endStructure();
-    return a;
-}
-QDBusArgument &operator<<(QDBusArgument &a, const Rgba &c)
-{
-    a.beginStructure();
-    a << c.r << c.g << c.b << c.a;
-    a.endStructure();
-    return a;
-}
-const QDBusArgument &operator>>(const QDBusArgument &a, Rgba &c)
-{
-    a.beginStructure();
-    a >> c.r >> c.g >> c.b >> c.a;
-    a.endStructure();
-    return a;
-}
-QDBusArgument &operator<<(QDBusArgument &a, const NamedRgb &c)
-{
-    a.beginStructure();
-    a << c.r << c.g << c.b;
-    a.endStructure();
-    return a;
-}
-const QDBusArgument &operator>>(const QDBusArgument &a, NamedRgb &c)
-{
-    a.beginStructure();
-    a >> c.r >> c.g >> c.b;
-    a.endStructure();
-    return a;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Rgb)
-Q_DECLARE_METATYPE(Rgba)
-Q_DECLARE_METATYPE(NamedRgb)
+using PortalColours::NamedRgb;
+using PortalColours::Rgb;
+using PortalColours::Rgba;
 
 namespace {
 
@@ -212,9 +153,7 @@ TPeers *peers = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication application(*argc, *argv);
-    qDBusRegisterMetaType<Rgb>();
-    qDBusRegisterMetaType<Rgba>();
-    qDBusRegisterMetaType<NamedRgb>();
+    PortalColours::Register();
     static TPeers connected;
     peers = &connected;
     peers->server.emplace(QStringLiteral("unix:dir=") + peers->folder.path());
@@ -250,8 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const Rgb c = colour.value<Rgb>();
         auto in01 = [](double v) { return v >= 0 && v <= 1; };
         auto byte = [](double v) { return int(std::floor(v * 255 + 0.5)); };
-        if (in01(c.r) && in01(c.g) && in01(c.b))
-            expected = {TPortalAnswer::Picked, TColor(byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16), {}};
+        if (in01(c.red) && in01(c.green) && in01(c.blue))
+            expected = {TPortalAnswer::Picked, TColor(byte(c.red) | byte(c.green) << 8 | byte(c.blue) << 16), {}};
     }
     peers->sender->send(answer);
     // Messages keep their order: once the second has come, the first has
