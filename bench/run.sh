@@ -9,6 +9,7 @@
 #     (callgrind, repeatable);
 #   refusing five megabytes of pasted text;
 #   reading each form of colour text, and writing hsl(), hwb() and oklch();
+#   every colour written in each form and read back within the margin;
 #   one pointer move of a pick from the screen: the square read, the loupe
 #     drawn and moved, until the X server has done it (Quorvel alone).
 # Each ratio is printed against its target.
@@ -68,6 +69,17 @@ printf '%-40s %8s ns\n' "refusing a 5 MB paste (median)" "$("$build/bench/bench_
 echo
 echo "colour text, one read or one write (median):"
 "$build/bench/bench_text" 21
+echo
+# The suite checks every third colour; all 16,777,216 here.
+start=$(date +%s.%N)
+if QUORVEL_EVERY_COLOUR=1 QTEST_FUNCTION_TIMEOUT=3600000 "$build/tests/tst_colorroundtrip" \
+    everyColourReadsBackWithinTheMargin >"$workdir/roundtrip.log" 2>&1; then
+    verdict_text="all within the margin"
+else
+    verdict_text="FAILED: $(grep -m1 FAIL "$workdir/roundtrip.log")"
+fi
+printf '%-40s %8s s  %s\n' "every colour written, read back" \
+    "$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')" "$verdict_text"
 for scale in 1 2; do
     printf '%-40s %8s us\n' "one pick move, scale $scale (median)" \
         "$(QT_SCALE_FACTOR=$scale "$build/bench/bench_pick" 500 2>/dev/null)"

@@ -5,13 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <vector>
 
 namespace {
 
 constexpr double powersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
-// Decimals tried for one number on its own; together they may need more.
-constexpr int fewestMost = 8;
-constexpr int most = 12;
+// Decimals tried for one number on its own, and at most in any text.
+constexpr int decimalsAlone = 8;
+constexpr int decimalsAtMost = 12;
+// How far inside its rounding interval each channel of a written text
+// stays, in steps of 1/255: far enough that a reader whose floating point
+// differs from ours still rounds it to the same level.
+constexpr double margin = 0.02;
 
 // A number as it is written: Mantissa / 10^Decimals, with no trailing zero.
 struct TDecimal {
@@ -56,84 +62,6 @@ TDecimal rounded(double value, int decimals)
     return normal(std::llround(value * powersOfTen[decimals]), decimals);
 }
 
-using TDecimals = std::array<TDecimal, 3>;
-using TReadsBack = std::function<bool(const TCoords &)>;
-
-TCoords values(const TDecimals &d)
-{
-    return {d[0].Value(), d[1].Value(), d[2].Value()};
-}
-
-// The three numbers, each with as few decimals as it needs for Reads to
-// see the colour again, and none that it could drop.
-TDecimals shortest(const TCoords &exact, const TReadsBack &reads)
-{
-    TDecimals text;
-    std::array<int, 3> fewest{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        fewest[i] = fewestMost;
-        for (int k = 0; k < fewestMost; ++k) {
-            TCoords trial = exact;
-            trial[i] = rounded(exact[i], k).Value();
-            if (reads(trial)) {
-                fewest[i] = k;
-                break;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < 3; ++i)
-        text[i] = rounded(exact[i], fewest[i]);
-    if (!reads(values(text))) {
-        // Rounded together they may need more: the shortest text of those
-        // with up to a few decimals more than each needed alone.
-        constexpr int more = 4;
-        std::array<std::array<TDecimal, more>, 3> options;
-        for (std::size_t i = 0; i < 3; ++i)
-            for (int k = 0; k < more; ++k)
-                options[i][std::size_t(k)] = rounded(exact[i], std::min(most, fewest[i] + k));
-        std::array<int, more * more * more> lengths;
-        for (int n = 0; n < more * more * more; ++n)
-            lengths[std::size_t(n)] = options[0][std::size_t(n / (more * more))].Length()
-                                      + options[1][std::size_t(n / more % more)].Length()
-                                      + options[2][std::size_t(n % more)].Length();
-        bool found = false;
-        const int shortestLength = *std::min_element(lengths.begin(), lengths.end());
-        const int longestLength = *std::max_element(lengths.begin(), lengths.end());
-        for (int length = shortestLength; length <= longestLength && !found; ++length) {
-            for (int n = 0; n < more * more * more && !found; ++n) {
-                if (lengths[std::size_t(n)] != length)
-                    continue;
-                const TDecimals trial{options[0][std::size_t(n / (more * more))],
-                                      options[1][std::size_t(n / more % more)], options[2][std::size_t(n % more)]};
-                if (reads(values(trial))) {
-                    text = trial;
-                    found = true;
-                }
-            }
-        }
-        if (!found) {
-            for (std::size_t i = 0; i < 3; ++i)
-                text[i] = rounded(exact[i], most);
-        }
-    }
-    // No number keeps a decimal that it could drop: rounded together, one
-    // may now do without what it needed alone.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (text[i].Decimals == 0)
-                continue;
-            TDecimals trial = text;
-            trial[i] = normal(text[i].Mantissa / 10, text[i].Decimals - 1);
-            if (reads(values(trial))) {
-                text = trial;
-                changed = true;
-            }
-        }
-    }
-    return text;
-}
-
 // A hue of 360 reads as 0, and is written so.
 TDecimal wrapped(TDecimal hue)
 {
@@ -141,6 +69,116 @@ TDecimal wrapped(TDecimal hue)
     if (hue.Mantissa >= turn)
         hue = normal(hue.Mantissa - turn, hue.Decimals);
     return hue;
+}
+
+using TDecimals = std::array<TDecimal, 3>;
+// How far the channels of the colour that numbers give lie from the
+// colour's, at the farthest, in steps of 1/255: infinite where they do not
+// read back as the colour at all.
+using TDeviation = std::function<double(const TCoords &)>;
+
+TCoords values(const TDecimals &d)
+{
+    return {d[0].Value(), d[1].Value(), d[2].Value()};
+}
+
+// The shortest text of the three numbers whose every channel lies within
+// the margin inside its rounding interval: no number can lose a decimal,
+// rounded either way, and still pass; and of the texts of that length
+// within reach, the one closest to the colour.  Hue is the index of the
+// number that is a hue.
+TDecimals shortest(const TCoords &exact, int hue, const TDeviation &deviation)
+{
+    constexpr double within = 0.5 - margin;
+    const auto asHue = [&](std::size_t i, TDecimal d) { return int(i) == hue ? wrapped(d) : d; };
+    // With Decimals places, the decimal just below the exact number or just
+    // above it: where one of that length passes, so does one of these.
+    const auto bracket = [&](std::size_t i, int decimals, bool above) {
+        const double scaled = exact[i] * powersOfTen[decimals];
+        return asHue(i, normal(qint64(above ? std::ceil(scaled) : std::floor(scaled)), decimals));
+    };
+
+    // Start where each number has a few decimals more than it needs alone.
+    TDecimals text;
+    double current = std::numeric_limits<double>::infinity();
+    for (int extra = 3; extra <= decimalsAtMost && !(current <= within); extra += 3) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            int alone = decimalsAlone;
+            for (int k = 0; k < decimalsAlone; ++k) {
+                TCoords trial = exact;
+                trial[i] = asHue(i, rounded(exact[i], k)).Value();
+                if (deviation(trial) <= within) {
+                    alone = k;
+                    break;
+                }
+            }
+            text[i] = asHue(i, rounded(exact[i], std::min(decimalsAtMost, alone + extra)));
+        }
+        current = deviation(values(text));
+    }
+    if (!(current <= within))
+        return text; // nothing within the margin: the closest a double says
+
+    // Shorten one number at a time, taking the move that saves most, until
+    // none passes; then, of the texts as short, move to the closest, which
+    // may let a number be shortened again.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (;;) {
+            std::optional<TDecimals> best;
+            int bestSaving = 0;
+            double bestDeviation = within;
+            for (std::size_t i = 0; i < 3; ++i) {
+                for (int k = 0; k < text[i].Decimals; ++k) {
+                    for (const bool above : {false, true}) {
+                        TDecimals trial = text;
+                        trial[i] = bracket(i, k, above);
+                        const int saving = text[i].Length() - trial[i].Length();
+                        if (saving <= 0 || saving < bestSaving)
+                            continue;
+                        const double d = deviation(values(trial));
+                        if (d <= within && (saving > bestSaving || d < bestDeviation)) {
+                            best = trial;
+                            bestSaving = saving;
+                            bestDeviation = d;
+                        }
+                    }
+                }
+            }
+            if (!best)
+                break;
+            text = *best;
+            current = bestDeviation;
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            for (const bool above : {false, true}) {
+                TDecimals trial = text;
+                trial[i] = bracket(i, text[i].Decimals, above);
+                if (trial[i].Length() != text[i].Length())
+                    continue;
+                const double d = deviation(values(trial));
+                if (d < current) {
+                    text = trial;
+                    current = d;
+                    moved = true;
+                }
+            }
+        }
+    }
+    return text;
+}
+
+// How far sRGB channels (1 the full channel) lie from Color's.
+double farthest(const TCoords &srgb, TColor color)
+{
+    const TChannels c = Unpack_Color(color);
+    const int target[] = {c.Red, c.Green, c.Blue};
+    double most = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double d = std::abs(srgb[i] * 255 - target[i]);
+        most = std::isnan(d) ? std::numeric_limits<double>::infinity() : std::max(most, d);
+    }
+    return most;
 }
 
 struct TChannelsF {
@@ -196,11 +234,16 @@ QString Color_Hsl_Text(TColor Color)
     const double lightness = (max + min) / 2;
     const double saturation =
         max == min ? 0 : (max - lightness) / std::min(lightness, 1 - lightness);
-    TDecimals text = shortest({hueOf(c), saturation * 100, lightness * 100}, [Color](const TCoords &v) {
-        return Color_From_Hsl(v[0], Css_Percentage(v[1], 100), Css_Percentage(v[2], 100)) == Color;
+    TDecimals text = shortest({hueOf(c), saturation * 100, lightness * 100}, 0, [Color](const TCoords &v) {
+        TCssColor hsl;
+        hsl.Space = TCssSpace::Hsl;
+        hsl.Coords = {v[0], Css_Percentage(v[1], 100), Css_Percentage(v[2], 100)};
+        const double d = farthest(Convert_Color(hsl, TCssSpace::Srgb).Coords, Color);
+        return d <= 0.5 && Shown_Color(hsl) == Color ? d : std::numeric_limits<double>::infinity();
     });
     // Without saturation the hue makes no difference.
-    text[0] = text[1].Mantissa == 0 ? TDecimal() : wrapped(text[0]);
+    if (text[1].Mantissa == 0)
+        text[0] = TDecimal();
     return function("hsl", text[0].Text(), text[1].Text() + QLatin1Char('%'), text[2].Text() + QLatin1Char('%'));
 }
 
@@ -209,16 +252,16 @@ QString Color_Hwb_Text(TColor Color)
     const TChannelsF c = fractions(Color);
     const double max = std::max({c.Red, c.Green, c.Blue});
     const double min = std::min({c.Red, c.Green, c.Blue});
-    const TReadsBack reads = [Color](const TCoords &v) {
-        return Color_From_Hwb(v[0], Css_Percentage(v[1], 100), Css_Percentage(v[2], 100)) == Color;
-    };
-    TDecimals text = shortest({hueOf(c), min * 100, (1 - max) * 100}, reads);
-    text[0] = wrapped(text[0]);
+    TDecimals text = shortest({hueOf(c), min * 100, (1 - max) * 100}, 0, [Color](const TCoords &v) {
+        TCssColor hwb;
+        hwb.Space = TCssSpace::Hwb;
+        hwb.Coords = {v[0], Css_Percentage(v[1], 100), Css_Percentage(v[2], 100)};
+        const double d = farthest(Convert_Color(hwb, TCssSpace::Srgb).Coords, Color);
+        return d <= 0.5 && Shown_Color(hwb) == Color ? d : std::numeric_limits<double>::infinity();
+    });
     // Whiteness and blackness that make a grey leave the hue no part.
-    TDecimals grey = text;
-    grey[0] = TDecimal();
-    if (text[1].Value() + text[2].Value() >= 100 && reads(values(grey)))
-        text = grey;
+    if (text[1].Value() + text[2].Value() >= 100)
+        text[0] = TDecimal();
     return function("hwb", text[0].Text(), text[1].Text() + QLatin1Char('%'), text[2].Text() + QLatin1Char('%'));
 }
 
@@ -227,21 +270,15 @@ QString Color_Oklch_Text(TColor Color)
     const TCoords oklch = Oklch_Of(Color);
     const TChannels c = Unpack_Color(Color);
     const bool grey = c.Red == c.Green && c.Green == c.Blue;
-    // Read back, and within half a step of each channel before any gamut
-    // mapping: a text that only gamut mapping brings back would show
-    // another colour on a screen of a wider gamut.
-    TDecimals text = shortest({oklch[0] * 100, oklch[1], grey ? 0 : oklch[2]}, [Color, c](const TCoords &v) {
+    // Measured before any gamut mapping: a text that only gamut mapping
+    // brings back would show another colour on a screen of a wider gamut.
+    TDecimals text = shortest({oklch[0] * 100, oklch[1], grey ? 0 : oklch[2]}, 2, [Color](const TCoords &v) {
         const TCoords read{std::clamp(Css_Percentage(v[0], 1), 0.0, 1.0), std::max(v[1], 0.0), v[2]};
-        const TCoords srgb = Srgb_Of_Oklch(read);
-        const int target[] = {c.Red, c.Green, c.Blue};
-        for (std::size_t i = 0; i < 3; ++i) {
-            const double step = srgb[i] * 255;
-            if (!(step >= -0.5 && step < 255.5) || int(std::floor(step + 0.5)) != target[i])
-                return false;
-        }
-        return Color_From_Oklch(read) == Color;
+        const double d = farthest(Srgb_Of_Oklch(read), Color);
+        return d <= 0.5 && Color_From_Oklch(read) == Color ? d : std::numeric_limits<double>::infinity();
     });
     // Without chroma the hue makes no difference.
-    text[2] = text[1].Mantissa == 0 ? TDecimal() : wrapped(text[2]);
+    if (text[1].Mantissa == 0)
+        text[2] = TDecimal();
     return function("oklch", text[0].Text() + QLatin1Char('%'), text[1].Text(), text[2].Text());
 }

@@ -8,9 +8,12 @@
 
 // Colour codes in the forms a web page writes them.  The hsl(), hwb() and
 // oklch() forms are written in CSS's space syntax, hue in degrees without
-// a unit; each reads back, by CSS's rules, as exactly the colour it was
-// written for, and no number in it keeps a decimal that it could drop and
-// still do so.  Where the hue makes no difference (a grey), it is 0.
+// a unit.  By CSS's formulas each channel of what they write lies at least
+// 0.02 of a level inside the interval that rounds to the colour's, so that
+// every conforming reader shows that colour, whatever its floating point;
+// of such texts each is the shortest, and of those equally short the
+// closest to the colour.  Where the hue makes no difference (a grey), it
+// is 0.
 
 // "#C86432", without the quotes of Color_Code_Text.
 QString Color_Hex_Text(int Red, int Green, int Blue);

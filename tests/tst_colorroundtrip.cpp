@@ -12,19 +12,21 @@
 
 // The hsl(), hwb() and oklch() texts Quorvel writes, for every colour and
 // against CSS Color 4's formulas written here afresh:
-//   - every one of the 16,777,216 colours, written in each form, reads back
-//     as itself through the program's own reader;
-//   - for a sample spread over the cube, the numbers of each text give the
-//     colour again, within half a step of each channel and before any gamut
-//     mapping, by the published formulas below; and no number keeps a
-//     decimal that it could drop and still do so.
+//   - every one of the 16,777,216 colours (every third in the suite, the
+//     rest in the benchmark), written in each form, reads back
+//     as itself through the program's own reader, and by the published
+//     formulas below each of its channels lies, before any gamut mapping,
+//     at least 0.02 of a step inside the interval that rounds to the
+//     colour's: never within that margin of a half, where another reader's
+//     floating point could round it the other way;
+//   - for a sample spread over the cube, no number keeps a decimal that it
+//     could drop, or round away, and still do so.
 class TestColorRoundTrip : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyColourReadsBack();
-    void sampleMatchesThePublishedFormulas();
+    void everyColourReadsBackWithinTheMargin();
     void noNumberKeepsADecimalItCouldDrop();
 };
 
@@ -122,18 +124,37 @@ const std::function<QString(TColor)> writers[] = {Color_Hsl_Text, Color_Hwb_Text
 
 } // namespace
 
-void TestColorRoundTrip::everyColourReadsBack()
+// How far inside its rounding interval every channel must stay, and how
+// much the published OKLab matrices, which differ from CSS Color 4's in the
+// seventh digit, may move a channel: far less than a thousandth of a step.
+constexpr double margin = 0.02;
+constexpr double matricesDiffer = 0.001;
+
+bool withinTheMargin(const QString &text, TColor color)
 {
+    const std::optional<Rgb> steps = channelsOf(text);
+    const double slack = text.startsWith(QLatin1String("oklch")) ? matricesDiffer : 1e-9;
+    return steps && near(*steps, color, 0.5 - margin + slack);
+}
+
+// Every third colour in the suite; all of them where QUORVEL_EVERY_COLOUR
+// is set, as the benchmark runs it.
+void TestColorRoundTrip::everyColourReadsBackWithinTheMargin()
+{
+    const unsigned stride = qEnvironmentVariableIsSet("QUORVEL_EVERY_COLOUR") ? 1 : 3;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::vector<QStringList> failures(threads);
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back([t, threads, &failures] {
-            for (TColor color = t; color < (1u << 24); color += threads) {
+        workers.emplace_back([t, threads, stride, &failures] {
+            for (TColor color = t * stride; color < (1u << 24); color += threads * stride) {
                 for (const auto &write : writers) {
                     const QString text = write(color);
-                    if (Parse_Color_Text(text) != color && failures[t].size() < 10)
-                        failures[t] << QStringLiteral("#%1 as %2").arg(color, 6, 16, QLatin1Char('0')).arg(text);
+                    const bool readsBack = Parse_Color_Text(text) == color;
+                    if ((!readsBack || !withinTheMargin(text, color)) && failures[t].size() < 10)
+                        failures[t] << QStringLiteral("#%1 as %2%3")
+                                           .arg(color, 6, 16, QLatin1Char('0'))
+                                           .arg(text, readsBack ? QStringLiteral(" (near a half)") : QString());
                 }
             }
         });
@@ -146,46 +167,32 @@ void TestColorRoundTrip::everyColourReadsBack()
     QVERIFY2(all.isEmpty(), qPrintable(all.join(QLatin1String("; "))));
 }
 
-void TestColorRoundTrip::sampleMatchesThePublishedFormulas()
-{
-    // The published matrices differ from CSS Color 4's in the seventh
-    // digit: a hundredth of a step is more than that makes.
-    constexpr double tolerance = 0.01;
-    for (TColor color = 0; color < (1u << 24); color += 4099) {
-        for (const auto &write : writers) {
-            const QString text = write(color);
-            const std::optional<Rgb> steps = channelsOf(text);
-            QVERIFY2(steps, qPrintable(text));
-            QVERIFY2(near(*steps, color, 0.5 + tolerance),
-                     qPrintable(QStringLiteral("#%1 written %2 is %3 %4 %5")
-                                    .arg(color, 6, 16, QLatin1Char('0'))
-                                    .arg(text)
-                                    .arg(steps->r)
-                                    .arg(steps->g)
-                                    .arg(steps->b)));
-        }
-    }
-}
-
 void TestColorRoundTrip::noNumberKeepsADecimalItCouldDrop()
 {
-    // A shorter text counts as good only where it is plainly within half a
-    // step; one at the very edge is not held against the writer.
-    constexpr double margin = 0.01;
+    // A shorter text counts as good only where it is plainly within the
+    // margin; one at the very edge of it is not held against the writer.
     const QRegularExpression number(QStringLiteral("[0-9]+\\.[0-9]+"));
     for (TColor color = 0; color < (1u << 24); color += 9973) {
         for (const auto &write : writers) {
             const QString text = write(color);
             for (auto it = number.globalMatch(text); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
-                QString shorter = text;
-                shorter.remove(m.capturedEnd() - 1, 1);
-                if (shorter.at(m.capturedEnd() - 2) == u'.')
-                    shorter.remove(m.capturedEnd() - 2, 1);
-                const std::optional<Rgb> steps = channelsOf(shorter);
-                QVERIFY(steps);
-                const bool plainlyGood = Parse_Color_Text(shorter) == color && near(*steps, color, 0.5 - margin);
-                QVERIFY2(!plainlyGood, qPrintable(text + QLatin1String(" could be ") + shorter));
+                const QString digits = m.captured();
+                const int decimals = int(digits.size() - digits.indexOf(QLatin1Char('.')) - 1);
+                // The number with its last decimal cut off, and rounded off.
+                QString cut = digits.left(digits.size() - 1);
+                if (cut.endsWith(QLatin1Char('.')))
+                    cut.chop(1);
+                const QString round = QString::number(digits.toDouble(), 'f', decimals - 1);
+                for (const QString &shorterNumber : {cut, round}) {
+                    QString shorter = text;
+                    shorter.replace(m.capturedStart(), m.capturedLength(), shorterNumber);
+                    const std::optional<Rgb> steps = channelsOf(shorter);
+                    QVERIFY(steps);
+                    const bool plainlyGood =
+                        Parse_Color_Text(shorter) == color && near(*steps, color, 0.5 - margin - matricesDiffer);
+                    QVERIFY2(!plainlyGood, qPrintable(text + QLatin1String(" could be ") + shorter));
+                }
             }
         }
     }
