@@ -53,16 +53,25 @@ QString shown(const QString &text)
 }
 
 // Why a colour was refused, in words.
-QString refusal(const QString &text, TColorRefusal why)
+QString refusal(const QString &text, const TColorReading &reading)
 {
     const QString quoted = QLatin1Char('\'') + shown(text) + QLatin1Char('\'');
-    switch (why) {
+    // What in the text was refused, where that is not the whole of it.
+    const bool part = !reading.Unread.isEmpty() && reading.Unread != text.trimmed();
+    const QString unread = QLatin1Char('\'') + shown(reading.Unread) + QLatin1Char('\'');
+    switch (reading.Refusal) {
     case TColorRefusal::Transparent:
         //: %1 is the colour text the user gave, in quotes
         return QCoreApplication::translate("TCommandLine", "%1 is transparent, and Quorvel shows opaque colours only")
             .arg(quoted);
     case TColorRefusal::Evaluated:
-        //: %1 is the colour text the user gave, in quotes, such as 'calc(1)' or 'currentcolor'
+        if (part)
+            //: %1 is the colour text the user gave, in quotes; %2 the part of it
+            //: that only a page knows, in quotes, such as 'var()' or '2em'
+            return QCoreApplication::translate("TCommandLine", "%1 is worked out by a browser on its page, "
+                                                               "not a fixed colour: %2 needs a page")
+                .arg(quoted, unread);
+        //: %1 is the colour text the user gave, in quotes, such as 'currentcolor'
         return QCoreApplication::translate("TCommandLine", "%1 is worked out by a browser on its page, not a fixed colour")
             .arg(quoted);
     case TColorRefusal::SystemColor:
@@ -76,6 +85,10 @@ QString refusal(const QString &text, TColorRefusal why)
     case TColorRefusal::None:
         break;
     }
+    if (part)
+        //: %1 is the text the user gave, in quotes; %2 the first part of it
+        //: that could not be read, in quotes
+        return QCoreApplication::translate("TCommandLine", "%1 is no colour: %2 cannot be read").arg(quoted, unread);
     //: %1 is the text the user gave, in quotes
     return QCoreApplication::translate("TCommandLine", "%1 is no colour").arg(quoted);
 }
@@ -175,7 +188,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
     if (colourText) {
         const TColorReading reading = Read_Color_Text(*colourText);
         if (!reading.Color)
-            return failed(refusal(*colourText, reading.Refusal));
+            return failed(refusal(*colourText, reading));
         line.Color = reading.Color;
     }
     line.Action = pick ? TCommandLine::caPick : TCommandLine::caRun;
@@ -216,6 +229,9 @@ QString Usage_Text()
         "  COLOUR             start with this colour, in any form CSS writes a fixed\n"
         "                     colour in: #3A7BD5, 3a7bd5, #abc, 'rgb(58 123 213)',\n"
         "                     'hsl(215 65% 53%)', 'oklch(58.6% 0.153 257.2)', teal, ...\n"
+        "                     and in mixes and relative colours, with calc() in any\n"
+        "                     part: 'color-mix(in oklch, teal 40%, white)',\n"
+        "                     'rgb(from teal r g calc(b / 2))'\n"
         "  --print            when the window closes, print the code of the colour\n"
         "                     it shows\n"
         "  --pick             show no window: pick one colour from the screen, print\n"
@@ -224,8 +240,8 @@ QString Usage_Text()
         "                       hex     #3A7BD5 (the default)\n"
         "                       quoted  \"#3A7BD5\", as Copy gives it\n"
         "                       rgb     rgb(58, 123, 213)\n"
-        "                       hsl     hsl(215 65% 53.14%)\n"
-        "                       hwb     hwb(215 22.7% 16.4%)\n"
+        "                       hsl     hsl(215 65% 53.2%)\n"
+        "                       hwb     hwb(215 22.8% 16.4%)\n"
         "                       oklch   oklch(58.6% 0.153 257.2)\n"
         "  --copy             with --pick: also put the code on the clipboard, where\n"
         "                     it stays after the program ends (status 3, the code\n"

@@ -1,5 +1,6 @@
 // What reading and writing each form of colour text costs, as a paste or a
-// menu item pays it: bench_text ROUNDS.  Each row is the median over the
+// menu item pays it: bench_text ROUNDS.  The writers search for the
+// shortest text that keeps every channel inside the margin.  Each row is the median over the
 // rounds of the mean time of one read (a batch of the same text) or of one
 // write (a batch of colours spread over the cube), in nanoseconds.
 #include "colour/ColorReader.h"
@@ -54,11 +55,16 @@ int main(int argc, char *argv[])
         {"color(display-p3)", "color(display-p3 0.28 0.475 0.81)"},
         {"a name", "rebeccapurple"},
         {"outside sRGB, gamut mapped", "color(display-p3 1 0 0)"},
+        {"calc()", "rgb(calc(255 / 2) calc(10 * 3) 0)"},
+        {"color-mix() in oklch", "color-mix(in oklch, #3a7bd5 40%, white)"},
+        {"color-mix() in hsl, longer hue", "color-mix(in hsl longer hue, teal, orange 30%)"},
+        {"relative oklch(), calc()", "oklch(from #3a7bd5 calc(l + 0.1) c h)"},
+        {"relative rgb() from a mix", "rgb(from color-mix(in lab, red, blue) r g calc(b / 2))"},
         {"refused: transparent", "rgb(58 123 213 / 50%)"},
     };
     for (const auto &r : reads) {
         const QString text = QString::fromLatin1(r.text);
-        if (!Read_Color_Text(text).Color && r.name[0] != 'r')
+        if (!Read_Color_Text(text).Color && QLatin1String(r.name).startsWith(QLatin1String("refused")) == false)
             return EXIT_FAILURE;
         const double ns = medianNs(rounds, [&](int) { (void)Read_Color_Text(text); });
         std::printf("read  %-28s %8.0f ns\n", r.name, ns);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 
 // A packed colour laid out 0x00BBGGRR: red in the low byte, blue in the
@@ -31,6 +32,17 @@ constexpr TColor Pack_Color(int Red, int Green, int Blue)
 constexpr TChannels Unpack_Color(TColor Color)
 {
     return {int(Color & 0xFF), int((Color >> 8) & 0xFF), int((Color >> 16) & 0xFF)};
+}
+
+// A channel of 0 to 255 given in steps (255 the full channel), rounded as
+// CSS rounds: to the nearest integer, a half up.  CSS's formulas land on
+// exact halves (hwb(120 30% 50%) has green 127.5) where floating point
+// lands a hair either side, so a value within a hair of a half is that half.
+// The caller clamps.
+inline int Round_Channel(double Steps)
+{
+    constexpr double hair = 1e-7;
+    return int(std::floor(Steps + 0.5 + hair));
 }
 
 // Nine characters: a double quote, '#', RRGGBB in uppercase hex, a double quote.

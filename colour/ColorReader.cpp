@@ -1,222 +1,34 @@
 #include "ColorReader.h"
 
+#include "ColorMix.h"
 #include "ColorNames.h"
 #include "ColorSpaces.h"
-
+#include "CssMath.h"
+#include "CssTokens.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-// Longer than any colour as tools write it ("color(prophoto-rgb 0.1234
-// 0.5678 0.9012 / 100%)"): longer text is not looked at any further.
-constexpr qsizetype longestColour = 64;
+constexpr qsizetype longestColour = 1024;
 // Pasted text longer than this is no colour however much of it is white
 // space: refused before a character of it is read.
 constexpr qsizetype longestPaste = 4096;
+// Colours within colours (mixes, origins): more than anyone writes.
+constexpr int deepest = 16;
+// A mix of opaque colours lands a rounding error from 1.
+constexpr double opaqueEnough = 1 - 1e-9;
 
-constexpr double pi = 3.14159265358979323846;
-
-// The CSS tokens a colour is written in.
-enum class TKind { Number, Percentage, Dimension, Ident, Function, Hash, Comma, Slash, Close, Other };
-
-struct TToken {
-    TKind Kind = TKind::Other;
-    double Value = 0;
-    QStringView Name; // identifier, function, unit, a hash's text: as written
-
-    bool Is(QLatin1String name) const { return Name.compare(name, Qt::CaseInsensitive) == 0; }
-};
-
-bool isLetter(QChar ch)
+bool isHex(QChar ch)
 {
-    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
-}
-
-bool isDigit(QChar ch)
-{
-    return ch >= u'0' && ch <= u'9';
-}
-
-bool isNameChar(QChar ch)
-{
-    return isLetter(ch) || isDigit(ch) || ch == u'-' || ch == u'_' || ch.unicode() >= 0x80;
-}
-
-bool isSpace(QChar ch)
-{
-    return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r' || ch == u'\f';
-}
-
-class TTokenizer
-{
-public:
-    explicit TTokenizer(QStringView text)
-        : text(text)
-    {
-    }
-
-    // Nothing where the text is not made of CSS tokens a colour can use.
-    std::optional<std::vector<TToken>> Tokens()
-    {
-        std::vector<TToken> tokens;
-        while (skipSpaceAndComments()) {
-            if (at >= text.size())
-                return tokens;
-            const std::optional<TToken> token = next();
-            if (!token)
-                return std::nullopt;
-            tokens.push_back(*token);
-        }
-        return std::nullopt;
-    }
-
-private:
-    QChar peek(qsizetype ahead = 0) const { return at + ahead < text.size() ? text[at + ahead] : QChar(); }
-
-    // False on a comment that never ends.
-    bool skipSpaceAndComments()
-    {
-        for (;;) {
-            while (at < text.size() && isSpace(text[at]))
-                ++at;
-            if (peek() != u'/' || peek(1) != u'*')
-                return true;
-            const qsizetype end = text.indexOf(u"*/", at + 2);
-            if (end < 0)
-                return false;
-            at = end + 2;
-        }
-    }
-
-    bool startsNumber() const
-    {
-        const QChar c = peek();
-        if (isDigit(c))
-            return true;
-        if (c == u'.')
-            return isDigit(peek(1));
-        if (c == u'+' || c == u'-')
-            return isDigit(peek(1)) || (peek(1) == u'.' && isDigit(peek(2)));
-        return false;
-    }
-
-    bool startsIdent() const
-    {
-        const QChar c = peek();
-        if (isLetter(c) || c == u'_' || c.unicode() >= 0x80)
-            return true;
-        return c == u'-' && (isLetter(peek(1)) || peek(1) == u'_' || peek(1) == u'-');
-    }
-
-    QStringView name()
-    {
-        const qsizetype start = at;
-        while (at < text.size() && isNameChar(text[at]))
-            ++at;
-        return text.sliced(start, at - start);
-    }
-
-    std::optional<double> number()
-    {
-        const qsizetype start = at;
-        if (peek() == u'+' || peek() == u'-')
-            ++at;
-        while (isDigit(peek()))
-            ++at;
-        if (peek() == u'.' && isDigit(peek(1))) {
-            ++at;
-            while (isDigit(peek()))
-                ++at;
-        }
-        if ((peek() == u'e' || peek() == u'E')
-            && (isDigit(peek(1)) || ((peek(1) == u'+' || peek(1) == u'-') && isDigit(peek(2))))) {
-            at += 2;
-            while (isDigit(peek()))
-                ++at;
-        }
-        // Only ASCII here, and no longer than a colour.
-        char digits[longestColour];
-        if (at - start > longestColour)
-            return std::nullopt;
-        qsizetype n = 0;
-        for (qsizetype i = start; i < at; ++i) {
-            if (i > start || text[i] != u'+')
-                digits[n++] = char(text[i].unicode());
-        }
-        double value = 0;
-        const auto [end, error] = std::from_chars(digits, digits + n, value);
-        if (error != std::errc() || end != digits + n || !std::isfinite(value))
-            return std::nullopt;
-        return value;
-    }
-
-    std::optional<TToken> next()
-    {
-        TToken token;
-        const QChar c = peek();
-        if (startsNumber()) {
-            const std::optional<double> value = number();
-            if (!value)
-                return std::nullopt;
-            token.Value = *value;
-            token.Kind = TKind::Number;
-            if (peek() == u'%') {
-                ++at;
-                token.Kind = TKind::Percentage;
-            } else if (startsIdent()) {
-                token.Kind = TKind::Dimension;
-                token.Name = name();
-            }
-        } else if (startsIdent()) {
-            token.Name = name();
-            token.Kind = TKind::Ident;
-            if (peek() == u'(') {
-                ++at;
-                token.Kind = TKind::Function;
-            }
-        } else if (c == u'#' && isNameChar(peek(1))) {
-            ++at;
-            token.Kind = TKind::Hash;
-            token.Name = name();
-        } else {
-            ++at;
-            if (c == u',')
-                token.Kind = TKind::Comma;
-            else if (c == u'/')
-                token.Kind = TKind::Slash;
-            else if (c == u')')
-                token.Kind = TKind::Close;
-            // Anything else ('+' between numbers, '(' alone, an escape) is a
-            // token no colour has.
-        }
-        return token;
-    }
-
-    QStringView text;
-    qsizetype at = 0;
-};
-
-TColorReading refused(TColorRefusal why)
-{
-    return {std::nullopt, why};
-}
-
-TColorReading opaque(std::optional<TColor> color, double alpha)
-{
-    if (!color)
-        return refused(TColorRefusal::NotAColour);
-    if (alpha < 1)
-        return refused(TColorRefusal::Transparent);
-    return {color, TColorRefusal::None};
+    return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
 }
 
 int hexDigit(QChar ch)
 {
-    if (isDigit(ch))
+    if (ch >= u'0' && ch <= u'9')
         return ch.unicode() - u'0';
     if (ch >= u'a' && ch <= u'f')
         return ch.unicode() - u'a' + 10;
@@ -227,300 +39,572 @@ int hexDigit(QChar ch)
 
 // Three, four, six or eight hex digits: the last of four, or the last two
 // of eight, are alpha.
-TColorReading readHex(QStringView digits)
+std::optional<TCssColor> hexColour(QStringView digits)
 {
-    int values[8];
     const qsizetype n = digits.size();
-    if (n != 3 && n != 4 && n != 6 && n != 8)
-        return refused(TColorRefusal::NotAColour);
-    for (qsizetype i = 0; i < n; ++i) {
-        values[i] = hexDigit(digits[i]);
-        if (values[i] < 0)
-            return refused(TColorRefusal::NotAColour);
-    }
+    if ((n != 3 && n != 4 && n != 6 && n != 8) || !std::all_of(digits.begin(), digits.end(), isHex))
+        return std::nullopt;
     const bool pairs = n >= 6;
-    const auto channel = [&](int i) { return pairs ? values[2 * i] * 16 + values[2 * i + 1] : values[i] * 17; };
-    const int alpha = n == 4 || n == 8 ? channel(3) : 255;
-    return opaque(Pack_Color(channel(0), channel(1), channel(2)), alpha / 255.0);
+    const auto channel = [&](int i) {
+        return pairs ? hexDigit(digits[2 * i]) * 16 + hexDigit(digits[2 * i + 1]) : hexDigit(digits[i]) * 17;
+    };
+    TCssColor c;
+    c.Coords = {channel(0) / 255.0, channel(1) / 255.0, channel(2) / 255.0};
+    c.Alpha = n == 4 || n == 8 ? channel(3) / 255.0 : 1;
+    return c;
 }
 
-bool isNone(const TToken &t)
+TCssColor srgbColour(TColor color, double alpha = 1)
 {
-    return t.Kind == TKind::Ident && t.Is(QLatin1String("none"));
-}
-
-// A number, or a percentage of Full; none is 0.
-std::optional<double> numberOrPercentage(const TToken &t, double full)
-{
-    if (t.Kind == TKind::Number)
-        return t.Value;
-    if (t.Kind == TKind::Percentage)
-        return Css_Percentage(t.Value, full);
-    if (isNone(t))
-        return 0.0;
-    return std::nullopt;
-}
-
-// Degrees, from a number or an angle; none is 0.
-std::optional<double> hueOf(const TToken &t)
-{
-    if (t.Kind == TKind::Number)
-        return t.Value;
-    if (isNone(t))
-        return 0.0;
-    if (t.Kind != TKind::Dimension)
-        return std::nullopt;
-    if (t.Is(QLatin1String("deg")))
-        return t.Value;
-    if (t.Is(QLatin1String("grad")))
-        return t.Value * 0.9;
-    if (t.Is(QLatin1String("rad")))
-        return t.Value * 180 / pi;
-    if (t.Is(QLatin1String("turn")))
-        return t.Value * 360;
-    return std::nullopt;
-}
-
-std::optional<double> alphaOf(const TToken &t)
-{
-    const std::optional<double> alpha = numberOrPercentage(t, 1);
-    if (!alpha)
-        return std::nullopt;
-    return std::clamp(*alpha, 0.0, 1.0);
-}
-
-// The functions that CSS works out on a page, which have no fixed colour.
-bool isEvaluated(const TToken &function)
-{
-    static const char *const names[] = {"calc", "min",  "max",   "clamp", "round",     "mod",        "rem",
-                                        "sin",  "cos",  "tan",   "asin",  "acos",      "atan",       "atan2",
-                                        "pow",  "sqrt", "hypot", "log",   "exp",       "abs",        "sign",
-                                        "var",  "env",  "attr",  "color-mix", "light-dark", "contrast-color"};
-    return std::any_of(std::begin(names), std::end(names), [&](const char *name) { return function.Is(QLatin1String(name)); });
-}
-
-// A colour function's arguments, split as CSS writes them.
-struct TArguments {
-    std::vector<TToken> Components;
-    std::optional<TToken> Alpha;
-    bool Legacy = false; // with commas
-};
-
-// Nothing where the arguments are neither comma-separated nor
-// space-separated with an optional "/ alpha".
-std::optional<TArguments> split(const std::vector<TToken> &args)
-{
-    TArguments out;
-    const bool commas = std::any_of(args.begin(), args.end(), [](const TToken &t) { return t.Kind == TKind::Comma; });
-    if (commas) {
-        // c, c, c or c, c, c, alpha: a comma between each two and nowhere else.
-        if (args.size() % 2 == 0)
-            return std::nullopt;
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            const bool comma = args[i].Kind == TKind::Comma;
-            if (comma != (i % 2 == 1) || args[i].Kind == TKind::Slash || isNone(args[i]))
-                return std::nullopt;
-            if (!comma)
-                out.Components.push_back(args[i]);
-        }
-        if (out.Components.size() == 4) {
-            out.Alpha = out.Components.back();
-            out.Components.pop_back();
-        }
-        out.Legacy = true;
-    } else {
-        auto slash = std::find_if(args.begin(), args.end(), [](const TToken &t) { return t.Kind == TKind::Slash; });
-        out.Components.assign(args.begin(), slash);
-        if (slash != args.end()) {
-            if (std::next(slash) == args.end() || std::next(slash, 2) != args.end())
-                return std::nullopt;
-            out.Alpha = *std::next(slash);
-        }
-    }
-    if (out.Components.size() != 3)
-        return std::nullopt;
+    const TChannels c = Unpack_Color(color);
+    TCssColor out;
+    out.Coords = {c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0};
+    out.Alpha = alpha;
     return out;
 }
 
-TColorReading readRgb(const TArguments &a)
+// The functions that write a colour in one space, with what their
+// components are: the names of their channel keywords, and each
+// component's 100% (0 for a hue).
+struct TFunction {
+    const char *name;
+    TCssSpace space;
+    const char *keywords[3];
+    double full[3];
+};
+
+const TFunction functions[] = {
+    {"rgb", TCssSpace::Srgb, {"r", "g", "b"}, {255, 255, 255}},
+    {"rgba", TCssSpace::Srgb, {"r", "g", "b"}, {255, 255, 255}},
+    {"hsl", TCssSpace::Hsl, {"h", "s", "l"}, {0, 100, 100}},
+    {"hsla", TCssSpace::Hsl, {"h", "s", "l"}, {0, 100, 100}},
+    {"hwb", TCssSpace::Hwb, {"h", "w", "b"}, {0, 100, 100}},
+    {"lab", TCssSpace::Lab, {"l", "a", "b"}, {100, 125, 125}},
+    {"lch", TCssSpace::Lch, {"l", "c", "h"}, {100, 150, 0}},
+    {"oklab", TCssSpace::Oklab, {"l", "a", "b"}, {1, 0.4, 0.4}},
+    {"oklch", TCssSpace::Oklch, {"l", "c", "h"}, {1, 0.4, 0}},
+};
+
+// The spaces of color() and of color-mix()'s "in".
+const struct {
+    const char *name;
+    TCssSpace space;
+} spaceNames[] = {{"srgb", TCssSpace::Srgb},
+                  {"srgb-linear", TCssSpace::SrgbLinear},
+                  {"display-p3", TCssSpace::DisplayP3},
+                  {"a98-rgb", TCssSpace::A98Rgb},
+                  {"prophoto-rgb", TCssSpace::ProphotoRgb},
+                  {"rec2020", TCssSpace::Rec2020},
+                  {"xyz", TCssSpace::XyzD65},
+                  {"xyz-d50", TCssSpace::XyzD50},
+                  {"xyz-d65", TCssSpace::XyzD65},
+                  {"lab", TCssSpace::Lab},
+                  {"lch", TCssSpace::Lch},
+                  {"oklab", TCssSpace::Oklab},
+                  {"oklch", TCssSpace::Oklch},
+                  {"hsl", TCssSpace::Hsl},
+                  {"hwb", TCssSpace::Hwb}};
+
+std::optional<TCssSpace> spaceNamed(const TCssToken &t)
 {
-    if (a.Legacy) {
-        const TKind kind = a.Components[0].Kind;
-        if ((kind != TKind::Number && kind != TKind::Percentage)
-            || std::any_of(a.Components.begin(), a.Components.end(), [&](const TToken &t) { return t.Kind != kind; }))
-            return refused(TColorRefusal::NotAColour);
+    if (t.Kind != TCssKind::Ident)
+        return std::nullopt;
+    for (const auto &s : spaceNames) {
+        if (t.Is(QLatin1String(s.name)))
+            return s.space;
     }
-    int channels[3];
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<double> v = numberOrPercentage(a.Components[std::size_t(i)], 255);
-        if (!v)
-            return refused(TColorRefusal::NotAColour);
-        channels[i] = int(std::floor(std::clamp(*v, 0.0, 255.0) + 0.5));
-    }
-    return {Pack_Color(channels[0], channels[1], channels[2]), TColorRefusal::None};
+    return std::nullopt;
 }
 
-// hsl() and hwb(): a hue, then two numbers or percentages (only
-// percentages in hsl()'s comma form).
-TColorReading readHueFunction(const TArguments &a, bool hwb)
+bool isRgbOrXyz(TCssSpace space)
 {
-    const std::optional<double> hue = hueOf(a.Components[0]);
-    const std::optional<double> second = numberOrPercentage(a.Components[1], 100);
-    const std::optional<double> third = numberOrPercentage(a.Components[2], 100);
-    if (!hue || !second || !third)
-        return refused(TColorRefusal::NotAColour);
-    if (a.Legacy && (a.Components[1].Kind != TKind::Percentage || a.Components[2].Kind != TKind::Percentage))
-        return refused(TColorRefusal::NotAColour);
-    const std::optional<TColor> color = hwb ? Color_From_Hwb(*hue, *second, *third) : Color_From_Hsl(*hue, *second, *third);
-    return {color, color ? TColorRefusal::None : TColorRefusal::NotAColour};
+    return int(space) <= int(TCssSpace::XyzD65);
 }
 
-// lab(), lch(), oklab(), oklch(): Full is the lightness of 100%, Scale the
-// a, b or chroma of 100%.
-TColorReading readLabFunction(const TArguments &a, double full, double scale, bool polar, bool ok)
-{
-    const std::optional<double> lightness = numberOrPercentage(a.Components[0], full);
-    const std::optional<double> second = numberOrPercentage(a.Components[1], scale);
-    const std::optional<double> third = polar ? hueOf(a.Components[2]) : numberOrPercentage(a.Components[2], scale);
-    if (!lightness || !second || !third)
-        return refused(TColorRefusal::NotAColour);
-    const TCoords coords{std::clamp(*lightness, 0.0, full), polar ? std::max(*second, 0.0) : *second, *third};
-    std::optional<TColor> color;
-    if (ok)
-        color = polar ? Color_From_Oklch(coords) : Color_From_Oklab(coords);
-    else
-        color = polar ? Color_From_Lch(coords) : Color_From_Lab(coords);
-    return {color, color ? TColorRefusal::None : TColorRefusal::NotAColour};
-}
+// One component as written: a value, or none.
+struct TComponent {
+    std::optional<TCssNumeric> Value; // nothing for none
+    std::size_t Token = 0;
+};
 
-TColorReading readColorFunction(std::vector<TToken> args)
+// A relative colour's channel keywords and what they stand for.
+struct TKeyword {
+    const char *Name;
+    double Value;
+    bool Missing;
+};
+
+class TReader
 {
-    if (args.empty() || args[0].Kind != TKind::Ident)
-        return refused(TColorRefusal::NotAColour);
-    const TToken space = args[0];
-    args.erase(args.begin());
-    const std::optional<TArguments> a = split(args);
-    if (!a || a->Legacy)
-        return refused(TColorRefusal::NotAColour);
-    TCoords coords{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<double> v = numberOrPercentage(a->Components[i], 1);
-        if (!v)
-            return refused(TColorRefusal::NotAColour);
-        coords[i] = *v;
+public:
+    explicit TReader(const std::vector<TCssToken> &Tokens)
+        : t(Tokens)
+    {
     }
-    static const struct {
-        const char *name;
-        TRgbSpace space;
-    } rgbSpaces[] = {{"srgb", TRgbSpace::Srgb},
-                     {"srgb-linear", TRgbSpace::SrgbLinear},
-                     {"display-p3", TRgbSpace::DisplayP3},
-                     {"a98-rgb", TRgbSpace::A98Rgb},
-                     {"prophoto-rgb", TRgbSpace::ProphotoRgb},
-                     {"rec2020", TRgbSpace::Rec2020}};
-    std::optional<TColor> color;
-    bool known = false;
-    for (const auto &s : rgbSpaces) {
-        if (space.Is(QLatin1String(s.name))) {
-            color = Color_From_Rgb_Space(s.space, coords);
-            known = true;
+
+    TColorReading Read()
+    {
+        std::optional<TCssColor> colour;
+        // A colour name alone is the one place a system colour or
+        // transparent is refused for what it is.
+        if (t.size() == 1 && t[0].Kind == TCssKind::Ident && t[0].Is(QLatin1String("transparent")))
+            return refused(TColorRefusal::Transparent, 0);
+        colour = readColour();
+        if (colour && at != t.size())
+            return refused(TColorRefusal::NotAColour, at);
+        if (!colour)
+            return refused(fault, faultAt);
+        const double alpha = colour->Missing[3] ? 0 : std::clamp(colour->Alpha, 0.0, 1.0);
+        if (!(alpha >= opaqueEnough))
+            return {std::nullopt, TColorRefusal::Transparent, {}};
+        const std::optional<TColor> shown = Shown_Color(*colour);
+        if (!shown)
+            return {std::nullopt, TColorRefusal::NotAColour, {}};
+        return {shown, TColorRefusal::None, {}};
+    }
+
+private:
+    TColorReading refused(TColorRefusal why, std::size_t where) const
+    {
+        QString unread;
+        if (where < t.size()) {
+            const TCssToken &token = t[where];
+            unread = token.Kind == TCssKind::Function ? token.Name.toString() + QStringLiteral("()")
+                                                      : token.Text.toString();
+        }
+        return {std::nullopt, why, unread};
+    }
+
+    std::nullopt_t fail(std::size_t where, TColorRefusal why = TColorRefusal::NotAColour)
+    {
+        if (fault == TColorRefusal::None) {
+            fault = why;
+            faultAt = where;
+        }
+        return std::nullopt;
+    }
+
+    bool atKind(TCssKind kind) const { return at < t.size() && t[at].Kind == kind; }
+
+    std::optional<TCssColor> readColour()
+    {
+        if (at >= t.size())
+            return fail(at);
+        const std::size_t here = at;
+        const TCssToken &first = t[at];
+        switch (first.Kind) {
+        case TCssKind::Hash: {
+            ++at;
+            const std::optional<TCssColor> c = hexColour(first.Name);
+            return c ? c : fail(here);
+        }
+        case TCssKind::Ident:
+            ++at;
+            if (first.Is(QLatin1String("transparent")))
+                return srgbColour(clBlack, 0);
+            if (Css_Needs_Page(first))
+                return fail(here, TColorRefusal::Evaluated);
+            if (Is_System_Color_Name(first.Name))
+                return fail(here, TColorRefusal::SystemColor);
+            if (const std::optional<TColor> named = Named_Color(first.Name))
+                return srgbColour(*named);
+            return fail(here);
+        case TCssKind::Function: {
+            if (Css_Needs_Page(first))
+                return fail(here, TColorRefusal::Evaluated);
+            if (++depth > deepest)
+                return fail(here);
+            const std::optional<TCssColor> c = readFunction();
+            --depth;
+            return c;
+        }
+        default:
+            return fail(here);
         }
     }
-    if (space.Is(QLatin1String("xyz")) || space.Is(QLatin1String("xyz-d65"))) {
-        color = Color_From_Xyz(TWhite::D65, coords);
-        known = true;
-    } else if (space.Is(QLatin1String("xyz-d50"))) {
-        color = Color_From_Xyz(TWhite::D50, coords);
-        known = true;
-    }
-    if (!known)
-        return refused(TColorRefusal::NotAColour);
-    const std::optional<double> alpha = a->Alpha ? alphaOf(*a->Alpha) : 1.0;
-    if (!alpha)
-        return refused(TColorRefusal::NotAColour);
-    return opaque(color, *alpha);
-}
 
-TColorReading readFunction(const TToken &name, const std::vector<TToken> &args)
-{
-    if (!args.empty() && args[0].Kind == TKind::Ident && args[0].Is(QLatin1String("from")))
-        return refused(TColorRefusal::Evaluated); // a colour relative to another
-    if (name.Is(QLatin1String("color")))
-        return readColorFunction(args);
-
-    const bool rgb = name.Is(QLatin1String("rgb")) || name.Is(QLatin1String("rgba"));
-    const bool hsl = name.Is(QLatin1String("hsl")) || name.Is(QLatin1String("hsla"));
-    const std::optional<TArguments> a = split(args);
-    if (!a || (a->Legacy && !rgb && !hsl))
-        return refused(TColorRefusal::NotAColour);
-    const std::optional<double> alpha = a->Alpha ? alphaOf(*a->Alpha) : 1.0;
-    if (!alpha)
-        return refused(TColorRefusal::NotAColour);
-
-    TColorReading reading;
-    if (rgb)
-        reading = readRgb(*a);
-    else if (hsl || name.Is(QLatin1String("hwb")))
-        reading = readHueFunction(*a, !hsl);
-    else if (name.Is(QLatin1String("lab")))
-        reading = readLabFunction(*a, 100, 125, false, false);
-    else if (name.Is(QLatin1String("lch")))
-        reading = readLabFunction(*a, 100, 150, true, false);
-    else if (name.Is(QLatin1String("oklab")))
-        reading = readLabFunction(*a, 1, 0.4, false, true);
-    else if (name.Is(QLatin1String("oklch")))
-        reading = readLabFunction(*a, 1, 0.4, true, true);
-    else
-        return refused(TColorRefusal::NotAColour);
-    return reading.Color ? opaque(reading.Color, *alpha) : reading;
-}
-
-TColorReading readTokens(const std::vector<TToken> &tokens)
-{
-    if (tokens.empty())
-        return refused(TColorRefusal::NotAColour);
-    const TToken &first = tokens.front();
-    if (first.Kind == TKind::Hash)
-        return tokens.size() == 1 ? readHex(first.Name) : refused(TColorRefusal::NotAColour);
-    if (first.Kind == TKind::Ident) {
-        if (tokens.size() != 1)
-            return refused(TColorRefusal::NotAColour);
-        if (first.Is(QLatin1String("transparent")))
-            return refused(TColorRefusal::Transparent);
-        if (first.Is(QLatin1String("currentcolor")))
-            return refused(TColorRefusal::Evaluated);
-        if (Is_System_Color_Name(first.Name))
-            return refused(TColorRefusal::SystemColor);
-        if (const std::optional<TColor> color = Named_Color(first.Name))
-            return {color, TColorRefusal::None};
-        return refused(TColorRefusal::NotAColour);
-    }
-    if (first.Kind != TKind::Function)
-        return refused(TColorRefusal::NotAColour);
-    if (isEvaluated(first))
-        return refused(TColorRefusal::Evaluated);
-    // The arguments up to the closing bracket, which ends the text.
-    std::vector<TToken> args;
-    for (std::size_t i = 1; i < tokens.size(); ++i) {
-        const TToken &t = tokens[i];
-        if (t.Kind == TKind::Function)
-            return refused(isEvaluated(t) ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
-        if (t.Kind == TKind::Close) {
-            if (i + 1 != tokens.size())
-                return refused(TColorRefusal::NotAColour);
-            return readFunction(first, args);
+    std::optional<TCssColor> readFunction()
+    {
+        const std::size_t here = at;
+        const TCssToken &name = t[at++];
+        if (name.Is(QLatin1String("color-mix")))
+            return readMix();
+        const bool color = name.Is(QLatin1String("color"));
+        const TFunction *f = nullptr;
+        for (const TFunction &candidate : functions) {
+            if (name.Is(QLatin1String(candidate.name)))
+                f = &candidate;
         }
-        args.push_back(t);
+        if (!color && !f)
+            return fail(here);
+
+        // A relative colour: its origin, in the function's space.
+        std::optional<TCssColor> origin;
+        if (at < t.size() && t[at].IsIdent(QLatin1String("from"))) {
+            ++at;
+            origin = readColour();
+            if (!origin)
+                return std::nullopt;
+        }
+        TCssSpace space = f ? f->space : TCssSpace::Srgb;
+        if (color) {
+            const std::optional<TCssSpace> named = at < t.size() ? spaceNamed(t[at]) : std::nullopt;
+            if (!named || !isRgbOrXyz(*named))
+                return fail(at);
+            space = *named;
+            ++at;
+        }
+        std::vector<TKeyword> keywords;
+        if (origin) {
+            const TCssColor o = Convert_Color(*origin, space);
+            const bool xyz = space == TCssSpace::XyzD50 || space == TCssSpace::XyzD65;
+            static const char *const rgbNames[] = {"r", "g", "b"};
+            static const char *const xyzNames[] = {"x", "y", "z"};
+            for (std::size_t i = 0; i < 3; ++i) {
+                const char *keyword = color ? (xyz ? xyzNames[i] : rgbNames[i]) : f->keywords[i];
+                const double scale = f && space == TCssSpace::Srgb ? 255 : 1;
+                keywords.push_back({keyword, o.Coords[i] * scale, o.Missing[i]});
+            }
+            keywords.push_back({"alpha", o.Alpha, o.Missing[3]});
+        }
+
+        // The components, with the commas or the slash between them.
+        struct TEntry {
+            TCssKind Kind; // Number for a component, Comma or Slash
+            TComponent Component;
+        };
+        std::vector<TEntry> entries;
+        for (;;) {
+            if (at >= t.size())
+                return fail(at);
+            const TCssKind kind = t[at].Kind;
+            if (kind == TCssKind::Close) {
+                ++at;
+                break;
+            }
+            if (kind == TCssKind::Comma || kind == TCssKind::Slash) {
+                entries.push_back({kind, {std::nullopt, at}});
+                ++at;
+                continue;
+            }
+            if (entries.size() > 8)
+                return fail(at);
+            const std::optional<TComponent> c = readComponent(keywords);
+            if (!c)
+                return std::nullopt;
+            entries.push_back({TCssKind::Number, *c});
+        }
+        std::vector<TComponent> components;
+        std::optional<TComponent> alpha;
+        const bool commas = std::any_of(entries.begin(), entries.end(), [](const TEntry &e) { return e.Kind == TCssKind::Comma; });
+        if (commas) {
+            // c, c, c or c, c, c, alpha: a comma between each two and nowhere else.
+            if (origin || color)
+                return fail(here);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const bool separator = i % 2 == 1;
+                if ((entries[i].Kind == TCssKind::Comma) != separator || entries[i].Kind == TCssKind::Slash)
+                    return fail(entries[i].Component.Token);
+                if (!separator)
+                    components.push_back(entries[i].Component);
+            }
+            if (entries.size() % 2 == 0)
+                return fail(entries.back().Component.Token);
+            if (components.size() == 4) {
+                alpha = components.back();
+                components.pop_back();
+            }
+            if (components.size() != 3 || !legacyAllowed(name, components, alpha))
+                return fail(here);
+        } else {
+            // c c c [/ alpha]
+            auto slash = std::find_if(entries.begin(), entries.end(), [](const TEntry &e) { return e.Kind == TCssKind::Slash; });
+            for (auto e = entries.begin(); e != slash; ++e)
+                components.push_back(e->Component);
+            if (slash != entries.end()) {
+                if (std::next(slash) == entries.end() || std::next(slash)->Kind != TCssKind::Number)
+                    return fail(slash->Component.Token);
+                if (std::next(slash, 2) != entries.end())
+                    return fail(std::next(slash, 2)->Component.Token);
+                alpha = std::next(slash)->Component;
+            }
+            if (components.size() != 3)
+                return fail(components.size() > 3 ? components[3].Token : here);
+        }
+
+        const bool legacyRgb = f && f->space == TCssSpace::Srgb;
+        TCssColor out;
+        out.Space = space;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const TComponent &c = components[i];
+            if (!c.Value) {
+                out.Missing[i] = true;
+                continue;
+            }
+            const double full = f ? f->full[i] : 1;
+            const std::optional<double> v = full == 0 ? hue(*c.Value) : numberOrPercentage(*c.Value, full);
+            if (!v)
+                return fail(c.Token);
+            // rgb() counts its channels to 255; sRGB's 1 is the full channel.
+            out.Coords[i] = legacyRgb ? *v / 255 : *v;
+        }
+        if (alpha) {
+            if (!alpha->Value) {
+                out.Missing[3] = true;
+            } else {
+                const std::optional<double> a = numberOrPercentage(*alpha->Value, 1);
+                if (!a)
+                    return fail(alpha->Token);
+                out.Alpha = std::clamp(*a, 0.0, 1.0);
+            }
+        } else if (origin) {
+            out.Alpha = keywords[3].Value;
+            out.Missing[3] = keywords[3].Missing;
+        }
+        clampComponents(out, legacyRgb && !origin);
+        return out;
     }
-    return refused(TColorRefusal::NotAColour); // no closing bracket
-}
+
+    // The comma form: rgb() with numbers alone or percentages alone, hsl()
+    // with percentages for saturation and lightness; no none anywhere.
+    bool legacyAllowed(const TCssToken &name, const std::vector<TComponent> &c, const std::optional<TComponent> &alpha) const
+    {
+        const bool rgb = name.Is(QLatin1String("rgb")) || name.Is(QLatin1String("rgba"));
+        const bool hsl = name.Is(QLatin1String("hsl")) || name.Is(QLatin1String("hsla"));
+        if (!rgb && !hsl)
+            return false;
+        if (std::any_of(c.begin(), c.end(), [](const TComponent &x) { return !x.Value; }) || (alpha && !alpha->Value))
+            return false;
+        if (rgb) {
+            const TCssType kind = c[0].Value->Type;
+            return kind != TCssType::Angle
+                   && std::all_of(c.begin(), c.end(), [&](const TComponent &x) { return x.Value->Type == kind; });
+        }
+        return c[1].Value->Type == TCssType::Percentage && c[2].Value->Type == TCssType::Percentage;
+    }
+
+    static std::optional<double> numberOrPercentage(const TCssNumeric &v, double full)
+    {
+        if (v.Type == TCssType::Number)
+            return v.Value;
+        if (v.Type == TCssType::Percentage)
+            return Css_Percentage(v.Value, full);
+        return std::nullopt;
+    }
+
+    // Degrees; a hue that a calculation made infinite or NaN is 0.
+    static std::optional<double> hue(const TCssNumeric &v)
+    {
+        if (v.Type == TCssType::Percentage)
+            return std::nullopt;
+        return std::isfinite(v.Value) ? v.Value : 0.0;
+    }
+
+    // The ranges CSS clamps components to when it reads them.  rgb()'s own
+    // channels are clamped; a relative colour's, and color()'s, are left
+    // for gamut mapping.
+    static void clampComponents(TCssColor &c, bool clampRgb)
+    {
+        TCoords &v = c.Coords;
+        switch (c.Space) {
+        case TCssSpace::Srgb:
+            if (clampRgb)
+                v = {std::clamp(v[0], 0.0, 1.0), std::clamp(v[1], 0.0, 1.0), std::clamp(v[2], 0.0, 1.0)};
+            break;
+        case TCssSpace::Hsl:
+            v[1] = std::max(v[1], 0.0);
+            break;
+        case TCssSpace::Lab:
+            v[0] = std::clamp(v[0], 0.0, 100.0);
+            break;
+        case TCssSpace::Lch:
+            v[0] = std::clamp(v[0], 0.0, 100.0);
+            v[1] = std::max(v[1], 0.0);
+            break;
+        case TCssSpace::Oklab:
+            v[0] = std::clamp(v[0], 0.0, 1.0);
+            break;
+        case TCssSpace::Oklch:
+            v[0] = std::clamp(v[0], 0.0, 1.0);
+            v[1] = std::max(v[1], 0.0);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // A number, a percentage, an angle, none, a channel keyword or a math
+    // function; what a calculation makes NaN is 0.
+    std::optional<TComponent> readComponent(const std::vector<TKeyword> &keywords)
+    {
+        const std::size_t here = at;
+        const TCssToken &token = t[at];
+        TComponent c;
+        c.Token = here;
+        switch (token.Kind) {
+        case TCssKind::Number:
+            ++at;
+            c.Value = TCssNumeric{token.Value, TCssType::Number};
+            return c;
+        case TCssKind::Percentage:
+            ++at;
+            c.Value = TCssNumeric{token.Value, TCssType::Percentage};
+            return c;
+        case TCssKind::Dimension:
+            if (const std::optional<double> degrees = Css_Angle_Degrees(token)) {
+                ++at;
+                c.Value = TCssNumeric{*degrees, TCssType::Angle};
+                return c;
+            }
+            return fail(here, Css_Needs_Page(token) ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
+        case TCssKind::Ident:
+            ++at;
+            if (token.Is(QLatin1String("none")))
+                return c;
+            for (const TKeyword &k : keywords) {
+                if (token.Is(QLatin1String(k.Name))) {
+                    if (!k.Missing)
+                        c.Value = TCssNumeric{k.Value, TCssType::Number};
+                    return c;
+                }
+            }
+            return fail(here, Css_Needs_Page(token) ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
+        case TCssKind::Function: {
+            if (!Is_Css_Math_Function(token))
+                return fail(here, Css_Needs_Page(token) ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
+            TCssMath math(t, [&keywords](const TCssToken &word) -> std::optional<double> {
+                for (const TKeyword &k : keywords) {
+                    if (word.Is(QLatin1String(k.Name)))
+                        return k.Missing ? 0.0 : k.Value;
+                }
+                return std::nullopt;
+            });
+            std::optional<TCssNumeric> v = math.Read(at);
+            if (!v)
+                return fail(math.Fault_At(),
+                            math.Fault() == TCssFault::NeedsPage ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
+            if (std::isnan(v->Value))
+                v->Value = 0;
+            c.Value = v;
+            return c;
+        }
+        default:
+            return fail(here);
+        }
+    }
+
+    // A percentage of a mix: a percentage from 0 to 100, or a calculation
+    // that makes a percentage, clamped.
+    std::optional<double> readMixPercentage()
+    {
+        const std::size_t here = at;
+        if (t[at].Kind == TCssKind::Percentage) {
+            ++at;
+            if (t[here].Value < 0 || t[here].Value > 100)
+                return fail(here);
+            return t[here].Value;
+        }
+        TCssMath math(t, {});
+        const std::optional<TCssNumeric> v = math.Read(at);
+        if (!v)
+            return fail(math.Fault_At(),
+                        math.Fault() == TCssFault::NeedsPage ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
+        if (v->Type != TCssType::Percentage)
+            return fail(here);
+        return std::isnan(v->Value) ? 0 : std::clamp(v->Value, 0.0, 100.0);
+    }
+
+    bool startsMixPercentage() const
+    {
+        return at < t.size() && (t[at].Kind == TCssKind::Percentage || Is_Css_Math_Function(t[at]));
+    }
+
+    // color-mix(in SPACE [METHOD hue], COLOUR [P], COLOUR [P])
+    std::optional<TCssColor> readMix()
+    {
+        if (!(at < t.size() && t[at].IsIdent(QLatin1String("in"))))
+            return fail(at);
+        ++at;
+        const std::optional<TCssSpace> space = at < t.size() ? spaceNamed(t[at]) : std::nullopt;
+        if (!space)
+            return fail(at);
+        ++at;
+        THueMethod method = THueMethod::Shorter;
+        if (at + 1 < t.size() && t[at].Kind == TCssKind::Ident && t[at + 1].IsIdent(QLatin1String("hue"))) {
+            if (Hue_Index(*space) < 0)
+                return fail(at);
+            static const struct {
+                const char *name;
+                THueMethod method;
+            } methods[] = {{"shorter", THueMethod::Shorter},
+                           {"longer", THueMethod::Longer},
+                           {"increasing", THueMethod::Increasing},
+                           {"decreasing", THueMethod::Decreasing}};
+            const auto known = std::find_if(std::begin(methods), std::end(methods),
+                                            [&](const auto &m) { return t[at].Is(QLatin1String(m.name)); });
+            if (known == std::end(methods))
+                return fail(at);
+            method = known->method;
+            at += 2;
+        }
+        TCssColor colours[2];
+        std::optional<double> percentages[2];
+        for (int i = 0; i < 2; ++i) {
+            if (!atKind(TCssKind::Comma))
+                return fail(at);
+            ++at;
+            if (at >= t.size())
+                return fail(at);
+            if (startsMixPercentage()) {
+                percentages[i] = readMixPercentage();
+                if (!percentages[i])
+                    return std::nullopt;
+            }
+            const std::optional<TCssColor> c = readColour();
+            if (!c)
+                return std::nullopt;
+            colours[i] = *c;
+            if (!percentages[i] && startsMixPercentage()) {
+                percentages[i] = readMixPercentage();
+                if (!percentages[i])
+                    return std::nullopt;
+            }
+        }
+        if (!atKind(TCssKind::Close))
+            return fail(at);
+        ++at;
+
+        // Percentages as CSS Color 5 normalises them: one given, the other
+        // makes it up to 100; both given, scaled to 100, with what they fell
+        // short of it taken from alpha.
+        double p1 = percentages[0].value_or(percentages[1] ? 100 - *percentages[1] : 50);
+        double p2 = percentages[1].value_or(100 - p1);
+        double alphaMultiplier = 1;
+        const double sum = p1 + p2;
+        if (sum == 0) {
+            p1 = p2 = 50;
+            alphaMultiplier = 0;
+        } else if (sum < 100) {
+            alphaMultiplier = sum / 100;
+        }
+        TCssColor mixed = Mix_Colors(*space, method, colours[0], colours[1], p1 / (p1 + p2));
+        mixed.Alpha *= alphaMultiplier;
+        return mixed;
+    }
+
+    const std::vector<TCssToken> &t;
+    std::size_t at = 0;
+    int depth = 0;
+    TColorRefusal fault = TColorRefusal::None;
+    std::size_t faultAt = 0;
+};
 
 } // namespace
 
 TColorReading Read_Color_Text(QStringView Text)
 {
     if (Text.size() > longestPaste)
-        return refused(TColorRefusal::TooLong);
+        return {std::nullopt, TColorRefusal::TooLong, {}};
     // Trim from both ends without copying.
     qsizetype begin = 0;
     qsizetype end = Text.size();
@@ -530,14 +614,18 @@ TColorReading Read_Color_Text(QStringView Text)
     while (end > begin && ignorable(Text[end - 1]))
         --end;
     if (end - begin > longestColour)
-        return refused(TColorRefusal::TooLong);
+        return {std::nullopt, TColorRefusal::TooLong, {}};
     const QStringView text = Text.sliced(begin, end - begin);
-    if (text.size() == 6 && std::all_of(text.begin(), text.end(), [](QChar ch) { return hexDigit(ch) >= 0; }))
-        return readHex(text);
-    const std::optional<std::vector<TToken>> tokens = TTokenizer(text).Tokens();
+    if (text.size() == 6 && std::all_of(text.begin(), text.end(), isHex)) {
+        const std::optional<TCssColor> c = hexColour(text);
+        return {Shown_Color(*c), TColorRefusal::None, {}};
+    }
+    const std::optional<std::vector<TCssToken>> tokens = Css_Tokens(text);
     if (!tokens)
-        return refused(TColorRefusal::NotAColour);
-    return readTokens(*tokens);
+        return {std::nullopt, TColorRefusal::NotAColour, {}};
+    if (tokens->empty())
+        return {std::nullopt, TColorRefusal::NotAColour, {}};
+    return TReader(*tokens).Read();
 }
 
 std::optional<TColor> Parse_Color_Text(QStringView Text)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -94,11 +95,37 @@ double linA98(double v)
     return mirrored(v, [](double a) { return std::pow(a, 563.0 / 256); });
 }
 
+double gamProphoto(double v)
+{
+    return mirrored(v, [](double a) { return a >= 1.0 / 512 ? std::pow(a, 1 / 1.8) : 16 * a; });
+}
+
+double gamA98(double v)
+{
+    return mirrored(v, [](double a) { return std::pow(a, 256.0 / 563); });
+}
+
+// Since the 2025 revision a pure power, as BT.1886 displays it; earlier
+// editions used the camera curve of BT.2020.
 double lin2020(double v)
 {
-    constexpr double alpha = 1.09929682680944;
-    constexpr double beta = 0.018053968510807;
-    return mirrored(v, [](double a) { return a < beta * 4.5 ? a / 4.5 : std::pow((a + alpha - 1) / alpha, 1 / 0.45); });
+    return mirrored(v, [](double a) { return std::pow(a, 2.4); });
+}
+
+double gam2020(double v)
+{
+    return mirrored(v, [](double a) { return std::pow(a, 1 / 2.4); });
+}
+
+TMatrix inverse(const TMatrix &m)
+{
+    const double a = m[0][0], b = m[0][1], c = m[0][2];
+    const double d = m[1][0], e = m[1][1], f = m[1][2];
+    const double g = m[2][0], h = m[2][1], i = m[2][2];
+    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    return {{{(e * i - f * h) / det, (c * h - b * i) / det, (b * f - c * e) / det},
+             {(f * g - d * i) / det, (a * i - c * g) / det, (c * d - a * f) / det},
+             {(d * h - e * g) / det, (b * g - a * h) / det, (a * e - b * d) / det}}};
 }
 
 TCoords oklabOfXyz(const TCoords &xyz)
@@ -144,7 +171,7 @@ double deltaEOK(const TCoords &one, const TCoords &two)
 
 TColor eightBit(const TCoords &srgb)
 {
-    const auto channel = [](double c) { return int(std::floor(c * 255 + 0.5)); };
+    const auto channel = [](double c) { return Round_Channel(c * 255); };
     return Pack_Color(channel(srgb[0]), channel(srgb[1]), channel(srgb[2]));
 }
 
@@ -244,6 +271,216 @@ TCoords srgbOfHsl(double hue, double saturation, double lightness)
     return {f(0), f(8), f(4)};
 }
 
+constexpr double labKappa = 24389.0 / 27;
+constexpr double labEpsilon = 216.0 / 24389;
+
+TCoords xyzD50OfLab(const TCoords &lab)
+{
+    const double l = lab[0];
+    const double f1 = (l + 16) / 116;
+    const double f0 = lab[1] / 500 + f1;
+    const double f2 = f1 - lab[2] / 200;
+    const auto cubedOrLinear = [](double f) { return f * f * f > labEpsilon ? f * f * f : (116 * f - 16) / labKappa; };
+    const TCoords relative{cubedOrLinear(f0), l > labKappa * labEpsilon ? f1 * f1 * f1 : l / labKappa,
+                           cubedOrLinear(f2)};
+    return {relative[0] * whiteD50[0], relative[1] * whiteD50[1], relative[2] * whiteD50[2]};
+}
+
+TCoords labOfXyzD50(const TCoords &xyz)
+{
+    const auto f = [](double v) { return v > labEpsilon ? std::cbrt(v) : (labKappa * v + 16) / 116; };
+    const double f0 = f(xyz[0] / whiteD50[0]);
+    const double f1 = f(xyz[1] / whiteD50[1]);
+    const double f2 = f(xyz[2] / whiteD50[2]);
+    return {116 * f1 - 16, 500 * (f0 - f1), 200 * (f1 - f2)};
+}
+
+double nan()
+{
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// Rectangular to polar; a hue is NaN where the chroma is within Epsilon of
+// none, as CSS Color 4's sample code has it.
+TCoords polar(const TCoords &rect, double epsilon)
+{
+    const double chroma = std::hypot(rect[1], rect[2]);
+    double hue = std::atan2(rect[2], rect[1]) * 180 / pi;
+    if (hue < 0)
+        hue += 360;
+    return {rect[0], chroma, chroma <= epsilon ? nan() : hue};
+}
+
+constexpr double labHueEpsilon = 0.0015;
+constexpr double oklabHueEpsilon = 0.000004;
+constexpr double hslEpsilon = 1e-5;
+
+TCoords hslOfSrgb(const TCoords &rgb)
+{
+    const double max = std::max({rgb[0], rgb[1], rgb[2]});
+    const double min = std::min({rgb[0], rgb[1], rgb[2]});
+    const double l = (min + max) / 2;
+    const double d = max - min;
+    double hue = nan();
+    double s = 0;
+    if (d != 0) {
+        s = (l == 0 || l == 1) ? 0 : (max - l) / std::min(l, 1 - l);
+        if (max == rgb[0])
+            hue = (rgb[1] - rgb[2]) / d + (rgb[1] < rgb[2] ? 6 : 0);
+        else if (max == rgb[1])
+            hue = (rgb[2] - rgb[0]) / d + 2;
+        else
+            hue = (rgb[0] - rgb[1]) / d + 4;
+        hue *= 60;
+    }
+    // Outside sRGB the saturation can come out negative: the opposite hue.
+    if (s < 0) {
+        hue += 180;
+        s = -s;
+    }
+    if (hue >= 360)
+        hue -= 360;
+    if (std::abs(s) < hslEpsilon)
+        hue = nan();
+    return {hue, s * 100, l * 100};
+}
+
+TCoords hwbOfSrgb(const TCoords &rgb)
+{
+    const TCoords hsl = hslOfSrgb(rgb);
+    const double white = std::min({rgb[0], rgb[1], rgb[2]});
+    const double black = 1 - std::max({rgb[0], rgb[1], rgb[2]});
+    return {white + black >= 1 - hslEpsilon ? nan() : hsl[0], white * 100, black * 100};
+}
+
+TCoords srgbOfHwb(double hue, double whiteness, double blackness)
+{
+    const double w = whiteness / 100;
+    const double b = blackness / 100;
+    if (w + b >= 1) {
+        const double grey = w / (w + b);
+        return {grey, grey, grey};
+    }
+    const TCoords pure = srgbOfHsl(hue, 100, 50);
+    return each(pure, [&](double c) { return c * (1 - w - b) + w; });
+}
+
+// The space a space is a view of: hsl() and hwb() of sRGB, the polar forms
+// of their rectangular ones.
+TCssSpace baseOf(TCssSpace space)
+{
+    switch (space) {
+    case TCssSpace::Hsl:
+    case TCssSpace::Hwb:
+        return TCssSpace::Srgb;
+    case TCssSpace::Lch:
+        return TCssSpace::Lab;
+    case TCssSpace::Oklch:
+        return TCssSpace::Oklab;
+    default:
+        return space;
+    }
+}
+
+TCoords toBase(TCssSpace space, const TCoords &c)
+{
+    switch (space) {
+    case TCssSpace::Hsl:
+        return srgbOfHsl(c[0], c[1], c[2]);
+    case TCssSpace::Hwb:
+        return srgbOfHwb(c[0], c[1], c[2]);
+    case TCssSpace::Lch:
+    case TCssSpace::Oklch:
+        return rectangular(c);
+    default:
+        return c;
+    }
+}
+
+TCoords fromBase(TCssSpace space, const TCoords &c)
+{
+    switch (space) {
+    case TCssSpace::Hsl:
+        return hslOfSrgb(c);
+    case TCssSpace::Hwb:
+        return hwbOfSrgb(c);
+    case TCssSpace::Lch:
+        return polar(c, labHueEpsilon);
+    case TCssSpace::Oklch:
+        return polar(c, oklabHueEpsilon);
+    default:
+        return c;
+    }
+}
+
+// A base space (no view of another) to and from XYZ with the D65 white.
+TCoords xyzOfBase(TCssSpace space, const TCoords &c)
+{
+    switch (space) {
+    case TCssSpace::Srgb:
+        return linSrgbToXyz * each(c, linSrgb);
+    case TCssSpace::SrgbLinear:
+        return linSrgbToXyz * c;
+    case TCssSpace::DisplayP3:
+        return linP3ToXyz * each(c, linSrgb);
+    case TCssSpace::A98Rgb:
+        return linA98ToXyz * each(c, linA98);
+    case TCssSpace::ProphotoRgb:
+        return d50ToD65 * (linProphotoToXyzD50 * each(c, linProphoto));
+    case TCssSpace::Rec2020:
+        return lin2020ToXyz * each(c, lin2020);
+    case TCssSpace::XyzD50:
+        return d50ToD65 * c;
+    case TCssSpace::Lab:
+        return d50ToD65 * xyzD50OfLab(c);
+    case TCssSpace::Oklab:
+        return xyzOfOklab(c);
+    default:
+        return c;
+    }
+}
+
+TCoords baseOfXyz(TCssSpace space, const TCoords &xyz)
+{
+    static const TMatrix xyzToLinP3 = inverse(linP3ToXyz);
+    static const TMatrix xyzToLinA98 = inverse(linA98ToXyz);
+    static const TMatrix xyzD50ToLinProphoto = inverse(linProphotoToXyzD50);
+    static const TMatrix xyzToLin2020 = inverse(lin2020ToXyz);
+    static const TMatrix d65ToD50 = inverse(d50ToD65);
+    switch (space) {
+    case TCssSpace::Srgb:
+        return each(xyzToLinSrgb * xyz, gamSrgb);
+    case TCssSpace::SrgbLinear:
+        return xyzToLinSrgb * xyz;
+    case TCssSpace::DisplayP3:
+        return each(xyzToLinP3 * xyz, gamSrgb);
+    case TCssSpace::A98Rgb:
+        return each(xyzToLinA98 * xyz, gamA98);
+    case TCssSpace::ProphotoRgb:
+        return each(xyzD50ToLinProphoto * (d65ToD50 * xyz), gamProphoto);
+    case TCssSpace::Rec2020:
+        return each(xyzToLin2020 * xyz, gam2020);
+    case TCssSpace::XyzD50:
+        return d65ToD50 * xyz;
+    case TCssSpace::Lab:
+        return labOfXyzD50(d65ToD50 * xyz);
+    case TCssSpace::Oklab:
+        return oklabOfXyz(xyz);
+    default:
+        return xyz;
+    }
+}
+
+TCoords withoutMissing(const TCssColor &color)
+{
+    TCoords c = color.Coords;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (color.Missing[i])
+            c[i] = 0;
+    }
+    return c;
+}
+
 } // namespace
 
 std::optional<TColor> Color_From_Hsl(double Hue, double Saturation, double Lightness)
@@ -257,14 +494,7 @@ std::optional<TColor> Color_From_Hwb(double Hue, double Whiteness, double Blackn
 {
     if (!std::isfinite(Hue))
         return std::nullopt;
-    const double w = Whiteness / 100;
-    const double b = Blackness / 100;
-    if (w + b >= 1) {
-        const double grey = w / (w + b);
-        return fromSrgb({grey, grey, grey});
-    }
-    const TCoords pure = srgbOfHsl(Hue, 100, 50);
-    return fromSrgb(each(pure, [&](double c) { return c * (1 - w - b) + w; }));
+    return fromSrgb(srgbOfHwb(Hue, Whiteness, Blackness));
 }
 
 std::optional<TColor> Color_From_Rgb_Space(TRgbSpace Space, const TCoords &Rgb)
@@ -293,16 +523,7 @@ std::optional<TColor> Color_From_Xyz(TWhite White, const TCoords &Xyz)
 
 std::optional<TColor> Color_From_Lab(const TCoords &Lab)
 {
-    constexpr double kappa = 24389.0 / 27;
-    constexpr double epsilon = 216.0 / 24389;
-    const double l = Lab[0];
-    const double f1 = (l + 16) / 116;
-    const double f0 = Lab[1] / 500 + f1;
-    const double f2 = f1 - Lab[2] / 200;
-    const auto cubedOrLinear = [](double f) { return f * f * f > epsilon ? f * f * f : (116 * f - 16) / kappa; };
-    const TCoords relative{cubedOrLinear(f0), l > kappa * epsilon ? f1 * f1 * f1 : l / kappa, cubedOrLinear(f2)};
-    const TCoords xyzD50{relative[0] * whiteD50[0], relative[1] * whiteD50[1], relative[2] * whiteD50[2]};
-    return fromXyzD65(d50ToD65 * xyzD50);
+    return fromXyzD65(d50ToD65 * xyzD50OfLab(Lab));
 }
 
 std::optional<TColor> Color_From_Lch(const TCoords &Lch)
@@ -339,4 +560,72 @@ TCoords Oklch_Of(TColor Color)
 TCoords Srgb_Of_Oklch(const TCoords &Oklch)
 {
     return srgbOfOklab(rectangular(Oklch));
+}
+
+int Hue_Index(TCssSpace Space)
+{
+    switch (Space) {
+    case TCssSpace::Hsl:
+    case TCssSpace::Hwb:
+        return 0;
+    case TCssSpace::Lch:
+    case TCssSpace::Oklch:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+TCssColor Convert_Color(const TCssColor &Color, TCssSpace Space)
+{
+    if (Color.Space == Space)
+        return Color;
+    const TCssSpace from = baseOf(Color.Space);
+    const TCssSpace to = baseOf(Space);
+    TCoords base = toBase(Color.Space, withoutMissing(Color));
+    if (from != to)
+        base = baseOfXyz(to, xyzOfBase(from, base));
+    TCssColor out;
+    out.Space = Space;
+    out.Coords = fromBase(Space, base);
+    out.Alpha = Color.Alpha;
+    out.Missing[3] = Color.Missing[3];
+    const int hue = Hue_Index(Space);
+    if (hue >= 0 && std::isnan(out.Coords[std::size_t(hue)])) {
+        out.Coords[std::size_t(hue)] = 0;
+        out.Missing[std::size_t(hue)] = true;
+    }
+    return out;
+}
+
+std::optional<TColor> Shown_Color(const TCssColor &Color)
+{
+    const TCoords c = withoutMissing(Color);
+    switch (Color.Space) {
+    case TCssSpace::Srgb:
+        return fromSrgb(c);
+    case TCssSpace::SrgbLinear:
+    case TCssSpace::DisplayP3:
+    case TCssSpace::A98Rgb:
+    case TCssSpace::ProphotoRgb:
+    case TCssSpace::Rec2020:
+        return Color_From_Rgb_Space(TRgbSpace(int(Color.Space) - int(TCssSpace::Srgb)), c);
+    case TCssSpace::XyzD50:
+        return Color_From_Xyz(TWhite::D50, c);
+    case TCssSpace::XyzD65:
+        return Color_From_Xyz(TWhite::D65, c);
+    case TCssSpace::Lab:
+        return Color_From_Lab(c);
+    case TCssSpace::Lch:
+        return Color_From_Lch(c);
+    case TCssSpace::Oklab:
+        return Color_From_Oklab(c);
+    case TCssSpace::Oklch:
+        return Color_From_Oklch(c);
+    case TCssSpace::Hsl:
+        return Color_From_Hsl(c[0], c[1], c[2]);
+    case TCssSpace::Hwb:
+        return Color_From_Hwb(c[0], c[1], c[2]);
+    }
+    return std::nullopt;
 }

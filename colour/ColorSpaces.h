@@ -6,8 +6,9 @@
 #include <optional>
 
 // The colour spaces a web page can name and what an sRGB screen shows of
-// them, with the conversions of CSS Color 4: its matrices and transfer
-// functions, and its gamut mapping for what lies outside sRGB (chroma
+// them, with the conversions of CSS Color 4 as its Editor's Draft of
+// 2025 defines them (rec2020 with the pure 2.4 power of that revision):
+// its matrices and transfer functions, and its gamut mapping for what lies outside sRGB (chroma
 // reduced in OKLCH until the clipped colour is within a just-noticeable
 // difference, then clipped).  Each function takes the components as the
 // colour functions name them, after the clamping CSS does when it reads
@@ -20,6 +21,35 @@ using TCoords = std::array<double, 3>;
 enum class TRgbSpace { Srgb, SrgbLinear, DisplayP3, A98Rgb, ProphotoRgb, Rec2020 };
 // The white of color(xyz-d50 ...) and color(xyz-d65 ...) (and xyz).
 enum class TWhite { D50, D65 };
+
+// Every space a colour can be written in or mixed in.
+enum class TCssSpace {
+    Srgb, SrgbLinear, DisplayP3, A98Rgb, ProphotoRgb, Rec2020, XyzD50, XyzD65,
+    Lab, Lch, Oklab, Oklch, Hsl, Hwb
+};
+
+// A colour as CSS computes it before it is shown.  The components are as
+// the space's channel keywords name them: 0 to 1 for the RGB spaces (rgb()
+// is sRGB), hsl()'s saturation and lightness and hwb()'s whiteness and
+// blackness 0 to 100, lab()'s lightness 0 to 100, oklab()'s 0 to 1, hues
+// in degrees.  A missing component (none) is the fourth flag for alpha.
+struct TCssColor {
+    TCssSpace Space = TCssSpace::Srgb;
+    TCoords Coords{};
+    double Alpha = 1;
+    std::array<bool, 4> Missing{};
+};
+
+// Which component is a hue: -1 for a space without one.
+int Hue_Index(TCssSpace Space);
+// Color in Space.  A missing component counts as 0 unless the space stays
+// the same; a hue that the converted colour leaves no part (a grey) is
+// missing.  Alpha, missing or not, stays.
+TCssColor Convert_Color(const TCssColor &Color, TCssSpace Space);
+// What an sRGB screen shows of Color, its alpha aside: gamut mapped where
+// it lies outside sRGB, each channel rounded; nothing where a component is
+// not a finite number or the conversion overflows.
+std::optional<TColor> Shown_Color(const TCssColor &Color);
 
 // A percentage of a component whose 100% is Full.  Reading and writing
 // share it, so that a written percentage reads back to the same number.

@@ -14,6 +14,10 @@ private Q_SLOTS:
     void rejected();
     void sameColour_data();
     void sameColour();
+    void computedAsBrowsers_data();
+    void computedAsBrowsers();
+    void refusalNamesWhatItCouldNotRead_data();
+    void refusalNamesWhatItCouldNotRead();
     void hugeTextIsRejectedAtOnce();
     void codesOut();
     void cssFormsOut_data();
@@ -107,7 +111,6 @@ void TestColorText::accepted_data()
     QTest::newRow("color(display-p3)") << "color(display-p3 0.21604 0.49418 0.13151)" << green;
     QTest::newRow("color(a98-rgb)") << "color(a98-rgb 0.281363 0.498012 0.116746)" << green;
     QTest::newRow("color(prophoto-rgb)") << "color(prophoto-rgb 0.230479 0.395789 0.129968)" << green;
-    QTest::newRow("color(rec2020)") << "color(rec2020 0.235202 0.431704 0.085432)" << green;
     QTest::newRow("color(xyz)") << "color(xyz 0.07719 0.15438 0.02573)" << green;
     QTest::newRow("color(xyz-d65)") << "color(xyz-d65 0.07719 0.15438 0.02573)" << green;
     QTest::newRow("color(xyz-d50)") << "color(xyz-d50 0.08312 0.154746 0.020961)" << green;
@@ -141,8 +144,23 @@ void TestColorText::accepted_data()
     // prophoto-rgb and rec2020 (prophoto-rgb-005, rec2020-005).
     QTest::newRow("display-p3 green in prophoto-rgb")
         << "color(prophoto-rgb 0.42444 0.934918 0.190922)" << Pack_Color(0, 251, 41);
-    QTest::newRow("display-p3 green in rec2020") << "color(rec2020 0.431836 0.970723 0.079208)"
-                                                 << Pack_Color(0, 251, 41);
+    // rec2020 with the pure 2.4 power of CSS Color 4's 2025 revision:
+    // web-platform-tests' css/css-color/rec2020-gamma-001.html and -005.html,
+    // and 10% by the formula: 0.1^2.4 in linear light is sRGB's 0.0505.
+    QTest::newRow("rec2020 grey #141414") << "color(rec2020 0.1264752 0.1264752 0.1264752)" << Pack_Color(20, 20, 20);
+    QTest::newRow("rec2020 grey #6B6B6B") << "color(rec2020 0.4498653 0.4498653 0.4498653)"
+                                          << Pack_Color(107, 107, 107);
+    QTest::newRow("rec2020 10%") << "color(rec2020 10% 10% 10%)" << Pack_Color(13, 13, 13);
+
+    // Exact halves by CSS's formulas round up, where floating point lands
+    // a hair below: green is 0.5 * 255 = 127.5 in each.
+    QTest::newRow("hwb() on a half") << "hwb(120 30% 50%)" << Pack_Color(77, 128, 77);
+    QTest::newRow("hwb() numbers on a half") << "hwb(120 30 50)" << Pack_Color(77, 128, 77);
+    QTest::newRow("hwb() mixed on a half") << "hwb(120 30% 50)" << Pack_Color(77, 128, 77);
+    QTest::newRow("rgb() percentages on a half") << "rgb(50% 50% 50%)" << Pack_Color(128, 128, 128);
+    QTest::newRow("a full-precision colour") << "color(display-p3 0.21508071610847918 0.4922429411940395 "
+                                                "0.13085464082643297)"
+                                             << Pack_Color(0, 127, 0);
 
     // Names.
     QTest::newRow("a name") << "teal" << Pack_Color(0, 128, 128);
@@ -152,6 +170,8 @@ void TestColorText::accepted_data()
     QTest::newRow("a name in quotes") << "\"red\"" << clRed;
     QTest::newRow("CSS Color 4's rebeccapurple") << "RebeccaPurple" << Pack_Color(0x66, 0x33, 0x99);
     QTest::newRow("a colour in 4096 characters") << "#C86432" + QString(4089, ' ') << c;
+    QTest::newRow("colour text of the longest length") << "rgb(1" + QString(1024 - 10, ' ') + "2 3 )"
+                                                       << Pack_Color(1, 2, 3);
 }
 
 void TestColorText::accepted()
@@ -217,8 +237,8 @@ void TestColorText::rejected_data()
     QTest::newRow("a number too large for a double") << "rgb(1e400 0 0)" << no;
     QTest::newRow("an unknown function") << "cmyk(0 0 0 0)" << no;
     QTest::newRow("a function in a function") << "rgb(rgb(1 2 3) 0 0)" << no;
-    QTest::newRow("a colour, but longer than any colour")
-        << "rgb(" + QString(30, ' ') + "1," + QString(30, ' ') + "2," + QString(30, ' ') + "3)" << tooLong;
+    QTest::newRow("colour text one longer than the longest")
+        << "rgb(1" + QString(1024 - 9, ' ') + "2 3 )" << tooLong;
     QTest::newRow("unknown name") << "notacolour" << no;
     QTest::newRow("a colour in 4097 characters") << "#C86432" + QString(4090, ' ') << tooLong;
     QTest::newRow("name with a space") << "light blue" << no;
@@ -234,12 +254,50 @@ void TestColorText::rejected_data()
     QTest::newRow("transparent") << "transparent" << transparent;
 
     QTest::newRow("currentcolor") << "currentColor" << evaluated;
-    QTest::newRow("calc()") << "calc(1 + 2)" << evaluated;
-    QTest::newRow("calc() inside") << "rgb(calc(255) 0 0)" << evaluated;
+    QTest::newRow("a calculation is no colour") << "calc(1 + 2)" << no;
     QTest::newRow("var()") << "rgb(var(--red) 0 0)" << evaluated;
-    QTest::newRow("color-mix()") << "color-mix(in srgb, red, blue)" << evaluated;
-    QTest::newRow("a relative colour") << "rgb(from red r g b)" << evaluated;
-    QTest::newRow("a relative oklch()") << "oklch(from #3a7bd5 l c h)" << evaluated;
+    QTest::newRow("var() in calc()") << "rgb(calc(var(--red) * 2) 0 0)" << evaluated;
+    QTest::newRow("a length of the font") << "rgb(calc(10em) 0 0)" << evaluated;
+    QTest::newRow("a length of the viewport") << "hsl(calc(1vw * 10) 50% 50%)" << evaluated;
+    QTest::newRow("an absolute length is of the wrong type") << "rgb(calc(1px) 0 0)" << no;
+    QTest::newRow("calc() mixing a percentage and a number") << "rgb(calc(50% + 10) 0 0)" << no;
+    QTest::newRow("calc() without spaces round +") << "rgb(calc(1+2) 0 0)" << no;
+    QTest::newRow("calc() without spaces round -") << "rgb(calc(1 -2) 0 0)" << no;
+    QTest::newRow("calc() multiplying two percentages") << "rgb(calc(10% * 10%) 0 0)" << no;
+    QTest::newRow("calc() dividing by a percentage") << "rgb(calc(10 / 10%) 0 0)" << no;
+    QTest::newRow("calc() never closed") << "rgb(calc(1 0 0)" << no;
+    QTest::newRow("an angle for a channel") << "rgb(calc(1deg) 0 0)" << no;
+    QTest::newRow("a percentage for a hue") << "hsl(calc(10%) 50% 50%)" << no;
+    QTest::newRow("round() of an angle needs a step") << "hsl(round(10deg) 50% 50%)" << no;
+    QTest::newRow("brackets past any calculation")
+        << "rgb(calc" + QString(40, '(') + "1" + QString(40, ')') + ") 0 0)" << no;
+    QTest::newRow("an unknown math function") << "rgb(cube(1) 0 0)" << no;
+    QTest::newRow("light-dark()") << "light-dark(red, blue)" << evaluated;
+    QTest::newRow("color-mix() of currentcolor") << "color-mix(in srgb, currentcolor, red)" << evaluated;
+    QTest::newRow("color-mix() with transparent") << "color-mix(in srgb, red, transparent)" << transparent;
+    // web-platform-tests' css/css-color/parsing/color-computed-color-mix-function.html:
+    // percentages adding up to 50% halve the alpha.
+    QTest::newRow("color-mix() under 100%")
+        << "color-mix(in hsl, hsl(120deg 10% 20%) 12.5%, hsl(30deg 30% 40%) 37.5%)" << transparent;
+    QTest::newRow("color-mix() of 0% and 0%") << "color-mix(in srgb, red 0%, blue 0%)" << transparent;
+    QTest::newRow("color-mix() over 100% for one") << "color-mix(in srgb, red 150%, blue)" << no;
+    QTest::newRow("color-mix() below 0%") << "color-mix(in srgb, red -1%, blue)" << no;
+    QTest::newRow("color-mix() of three") << "color-mix(in srgb, red, blue, green)" << no;
+    QTest::newRow("color-mix() of one") << "color-mix(in srgb, red)" << no;
+    QTest::newRow("color-mix() without in") << "color-mix(srgb, red, blue)" << no;
+    QTest::newRow("color-mix() in an unknown space") << "color-mix(in cmyk, red, blue)" << no;
+    QTest::newRow("color-mix() two percentages for one") << "color-mix(in srgb, 10% red 20%, blue)" << no;
+    QTest::newRow("color-mix() a hue method on a rectangular space") << "color-mix(in srgb longer hue, red, blue)" << no;
+    QTest::newRow("color-mix() an unknown hue method") << "color-mix(in hsl widest hue, red, blue)" << no;
+    QTest::newRow("a relative colour of currentcolor") << "rgb(from currentcolor r g b)" << evaluated;
+    QTest::newRow("a relative colour with commas") << "rgb(from red r, g, b)" << no;
+    QTest::newRow("a relative colour, an unknown keyword") << "hsl(from red h s x)" << no;
+    QTest::newRow("a relative colour, another function's keyword") << "rgb(from red h s l)" << no;
+    QTest::newRow("a relative colour made translucent") << "rgb(from red r g b / calc(alpha - 0.5))" << transparent;
+    QTest::newRow("a relative colour keeps its origin's alpha") << "rgb(from rgb(20% 40% 60% / 80%) r g b)"
+                                                               << transparent;
+    QTest::newRow("colours within colours past any need")
+        << QString("rgb(from ").repeated(20) + "red" + QString(" r g b)").repeated(20) << no;
     QTest::newRow("a system colour") << "Canvas" << system;
     QTest::newRow("a deprecated system colour") << "ButtonFace" << system;
 }
@@ -282,6 +340,147 @@ void TestColorText::sameColour()
     QCOMPARE(color, Parse_Color_Text(same));
 }
 
+// Math, color-mix() and relative colours give what browsers compute: the
+// colours of web-platform-tests' computed values, and of colours worked
+// out here by CSS's rules, read as plain colours.
+void TestColorText::computedAsBrowsers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("same");
+
+    // calc() and the math functions, by CSS Values 4's definitions.
+    QTest::newRow("calc() of numbers, on a half") << "rgb(calc(255 / 2) 0 0)" << "rgb(128 0 0)";
+    QTest::newRow("calc() of angles") << "hsl(calc(120deg + 0.5turn) 50% 50%)" << "hsl(300 50% 50%)";
+    QTest::newRow("calc() of percentages") << "oklch(calc(50% + 10%) 0.1 200)" << "oklch(60% 0.1 200)";
+    QTest::newRow("calc() a percentage times a number") << "rgb(calc(50% * 2) 0 0)" << "red";
+    QTest::newRow("calc() with brackets") << "rgb(calc((1 + 2) * (3 - 1)) 0 0)" << "rgb(6 0 0)";
+    QTest::newRow("calc() within calc()") << "rgb(calc(calc(2 * 3) + 4) 0 0)" << "rgb(10 0 0)";
+    QTest::newRow("CALC() in capitals") << "RGB(CALC(10 * 2) 0 0)" << "rgb(20 0 0)";
+    QTest::newRow("a hue in turns divided") << "hsl(calc(1turn / 3) 100% 50%)" << "lime";
+    QTest::newRow("min(), max(), clamp()") << "rgb(min(10, 20) max(10, 20, 5) clamp(0, 300, 255))"
+                                           << "rgb(10 20 255)";
+    QTest::newRow("round() each strategy") << "rgb(round(up, 10.1, 5) round(down, 19, 5) round(12.5))"
+                                           << "rgb(15 15 13)";
+    QTest::newRow("round() to-zero") << "rgb(round(to-zero, 19, 5) round(nearest, 17, 5) 0)" << "rgb(15 15 0)";
+    QTest::newRow("mod(), rem(), abs()") << "rgb(mod(-7, 5) calc(rem(-7, 5) + 10) abs(-9))" << "rgb(3 8 9)";
+    QTest::newRow("sign()") << "rgb(calc(sign(-3) * -50) calc(sign(0) + 1) 0)" << "rgb(50 1 0)";
+    QTest::newRow("sin(), cos(), pi") << "rgb(calc(sin(90deg) * 255) calc(cos(pi) * -100) 0)" << "rgb(255 100 0)";
+    QTest::newRow("pow(), sqrt(), exp(), log(), e")
+        << "rgb(calc(pow(2, 3) + sqrt(16) + exp(0) + log(e)) log(8, 2) 0)" << "rgb(14 3 0)";
+    QTest::newRow("atan2() is an angle") << "hsl(atan2(1, 1) 100% 50%)" << "hsl(45 100% 50%)";
+    QTest::newRow("asin() is an angle") << "hsl(asin(1) 100% 50%)" << "hsl(90 100% 50%)";
+    QTest::newRow("tan() of radians as a number") << "rgb(calc(tan(0) + 7) 0 0)" << "rgb(7 0 0)";
+    QTest::newRow("hypot()") << "rgb(hypot(30, 40) 0 0)" << "rgb(50 0 0)";
+    QTest::newRow("infinity clamped") << "rgb(calc(infinity) calc(-infinity) 0)" << "red";
+    QTest::newRow("NaN is 0") << "rgb(calc(NaN) 255 0)" << "lime";
+    QTest::newRow("an infinite hue is 0") << "hsl(calc(infinity) 100% 50%)" << "red";
+    QTest::newRow("a division by zero clamped") << "rgb(calc(1 / 0) 0 0)" << "red";
+    QTest::newRow("calc() for alpha") << "rgb(0 0 255 / calc(50% + 50%))" << "blue";
+    QTest::newRow("calc() in the comma form") << "rgb(calc(255), 0, 0)" << "red";
+
+    // color-mix(): css/css-color/parsing/color-computed-color-mix-function.html.
+    QTest::newRow("mix in hsl") << "color-mix(in hsl, hsl(120deg 10% 20%), hsl(30deg 30% 40%))"
+                                << "color(srgb 0.33 0.36 0.24)";
+    QTest::newRow("mix, percentages scaled to 100%")
+        << "color-mix(in hsl, hsl(120deg 10% 20%) 30%, hsl(30deg 30% 40%) 90%)" << "color(srgb 0.4375 0.415625 0.2625)";
+    QTest::newRow("mix, the percentage first") << "color-mix(in hsl, 25% hsl(120deg 10% 20%), hsl(30deg 30% 40%))"
+                                               << "color(srgb 0.4375 0.415625 0.2625)";
+    QTest::newRow("mix, white's powerless hue") << "color-mix(in hsl, white, blue)" << "color(srgb 0.625 0.625 0.875)";
+    QTest::newRow("mix, shorter hue") << "color-mix(in hsl shorter hue, red, white)" << "color(srgb 0.875 0.625 0.625)";
+    QTest::newRow("mix, longer hue") << "color-mix(in hsl longer hue, hsl(40deg 50% 50%), hsl(60deg 50% 50%))"
+                                     << "color(srgb 0.25 0.33333333 0.75)";
+    QTest::newRow("mix, increasing hue") << "color-mix(in hsl increasing hue, hsl(60deg 50% 50%), hsl(40deg 50% 50%))"
+                                         << "color(srgb 0.25 0.33333333 0.75)";
+    QTest::newRow("mix, decreasing hue") << "color-mix(in hsl decreasing hue, hsl(60deg 50% 50%), hsl(40deg 50% 50%))"
+                                         << "color(srgb 0.75 0.66666667 0.25)";
+    QTest::newRow("mix, none taken from the other") << "color-mix(in hsl, hsl(none none none), hsl(30deg 40% 80%))"
+                                                    << "color(srgb 0.88 0.8 0.72)";
+    QTest::newRow("mix, one none") << "color-mix(in hsl, hsl(120deg 20% none), hsl(30deg 40% 60%))"
+                                   << "color(srgb 0.66 0.72 0.48)";
+    QTest::newRow("mix, alpha none") << "color-mix(in hsl, hsl(120deg 40% 40% / none), hsl(0deg 40% 40%))"
+                                     << "color(srgb 0.56 0.56 0.24)";
+    QTest::newRow("mix in oklch") << "color-mix(in oklch, oklch(0.1 0.2 30deg) 25%, oklch(0.5 0.6 70deg))"
+                                  << "oklch(0.4 0.5 60)";
+    QTest::newRow("mix in oklch, white and blue") << "color-mix(in oklch, white, blue)"
+                                                  << "oklch(0.72600686 0.15660719 264.05202262)";
+    QTest::newRow("mix in oklch, longer hue") << "color-mix(in oklch longer hue, red, white)"
+                                              << "oklch(0.81397768 0.12884165 209.23388028)";
+    QTest::newRow("mix in oklch, a hue none") << "color-mix(in oklch, oklch(0.1 0.2 none), oklch(0.5 0.6 70deg))"
+                                              << "oklch(0.3 0.4 70)";
+    QTest::newRow("mix in lch, achromatic") << "color-mix(in lch, lab(50 0 0), black)" << "lch(25 0 none)";
+    QTest::newRow("mix in lch, increasing hue") << "color-mix(in lch increasing hue, red, black)"
+                                                << "lch(27.1452707 53.4185908 40.85765651)";
+    QTest::newRow("mix in lab") << "color-mix(in lab, lab(10 20 30) 25%, lab(50 60 70))" << "lab(40 50 60)";
+    QTest::newRow("mix of two the same in srgb-linear") << "color-mix(in srgb-linear, teal 30%, teal)" << "teal";
+    QTest::newRow("mix in xyz of two the same") << "color-mix(in xyz, #3a7bd5, #3a7bd5)" << "#3a7bd5";
+    QTest::newRow("mix with a calc() percentage") << "color-mix(in srgb, red calc(100% - 100%), blue)" << "blue";
+    QTest::newRow("mix within a mix") << "color-mix(in srgb, color-mix(in srgb, red, red), red)" << "red";
+
+    // Relative colours: css/css-color/parsing/color-computed-relative-color.html.
+    QTest::newRow("rgb() from a name") << "rgb(from rebeccapurple r g b)" << "color(srgb 0.4 0.2 0.6)";
+    QTest::newRow("rgb() from, a number") << "rgb(from rebeccapurple 25 g b / alpha)" << "color(srgb 0.09803922 0.2 0.6)";
+    QTest::newRow("rgb() from, numbers and percentages") << "rgb(from rebeccapurple r 20% 10)"
+                                                         << "color(srgb 0.4 0.2 0.03921569)";
+    QTest::newRow("rgb() from, keywords in calc()") << "rgb(from rebeccapurple b calc(r * .5) 10)"
+                                                    << "color(srgb 0.6 0.2 0.03921569)";
+    QTest::newRow("rgb() from, keywords to percentages")
+        << "rgb(from rebeccapurple calc((r / 255) * 100%) calc((g / 255) * 100%) calc((b / 255) * 100%) / calc(alpha * 100%))"
+        << "color(srgb 0.4 0.2 0.6)";
+    QTest::newRow("hsl() from") << "hsl(from rebeccapurple h s l)" << "color(srgb 0.4 0.2 0.6)";
+    QTest::newRow("hsl() from, a hue") << "hsl(from rebeccapurple 25 s l / alpha)" << "color(srgb 0.6 0.36666667 0.2)";
+    QTest::newRow("hsl() from, swapped") << "hsl(from rebeccapurple h l s)" << "color(srgb 0.5 0.3 0.7)";
+    QTest::newRow("hsl() from, a percentage of a keyword") << "hsl(from rebeccapurple h s calc(50% * l / 100))"
+                                                           << "color(srgb 0.2 0.1 0.3)";
+    QTest::newRow("relative within a mix") << "color-mix(in srgb, rgb(from rebeccapurple none g b), rebeccapurple)"
+                                           << "color(srgb 0.4 0.2 0.6)";
+    QTest::newRow("relative from a mix") << "rgb(from color-mix(in srgb, red, red) r g b / alpha)" << "red";
+    QTest::newRow("relative from relative") << "rgb(from rgb(from rebeccapurple r g b) r g b)" << "rebeccapurple";
+    QTest::newRow("rgb() from teal") << "rgb(from teal r g calc(b / 2))" << "rgb(0 128 64)";
+    QTest::newRow("hsl() from rebeccapurple") << "hsl(from rebeccapurple h s 70%)" << "hsl(270 50% 70%)";
+    QTest::newRow("hwb() from") << "hwb(from #3a7bd5 h w b)" << "#3a7bd5";
+    QTest::newRow("lab() from") << "lab(from #3a7bd5 l a b)" << "#3a7bd5";
+    QTest::newRow("lch() from") << "lch(from #3a7bd5 l c h)" << "#3a7bd5";
+    QTest::newRow("oklab() from") << "oklab(from #3a7bd5 l a b)" << "#3a7bd5";
+    QTest::newRow("oklch() from") << "oklch(from #3a7bd5 l c h)" << "#3a7bd5";
+    QTest::newRow("oklch() from, no chroma") << "oklch(from #3a7bd5 l 0 h)" << "oklch(from #3a7bd5 l 0 0)";
+    QTest::newRow("color() from, in display-p3") << "color(from #3a7bd5 display-p3 r g b)" << "#3a7bd5";
+    QTest::newRow("color() from, in xyz") << "color(from #3a7bd5 xyz x y z)" << "#3a7bd5";
+    QTest::newRow("color() from, in srgb, a channel") << "color(from #3a7bd5 srgb 1 g b)" << "rgb(255 123 213)";
+}
+
+void TestColorText::computedAsBrowsers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, same);
+    const TColorReading reading = Read_Color_Text(text);
+    QVERIFY2(reading.Color.has_value(), qPrintable(text + QLatin1String(" unread at ") + reading.Unread));
+    const std::optional<TColor> expected = Parse_Color_Text(same);
+    QVERIFY2(expected.has_value(), qPrintable(same));
+    QCOMPARE(QString::number(*reading.Color, 16), QString::number(*expected, 16));
+}
+
+void TestColorText::refusalNamesWhatItCouldNotRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unread");
+
+    QTest::newRow("a word for a channel") << "rgb(1 2 x)" << "x";
+    QTest::newRow("var()") << "rgb(var(--a) 0 0)" << "var()";
+    QTest::newRow("a length in calc()") << "rgb(calc(10em) 0 0)" << "10em";
+    QTest::newRow("an unknown space") << "color-mix(in cmyk, red, blue)" << "cmyk";
+    QTest::newRow("an unknown unit") << "hsl(1px 50% 50%)" << "1px";
+    QTest::newRow("currentcolor as an origin") << "rgb(from currentColor r g b)" << "currentColor";
+    QTest::newRow("an operator without spaces") << "rgb(calc(1 +2) 0 0)" << "+2";
+    QTest::newRow("text after the colour") << "red blue" << "blue";
+}
+
+void TestColorText::refusalNamesWhatItCouldNotRead()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, unread);
+    QCOMPARE(Read_Color_Text(text).Unread, unread);
+}
+
 void TestColorText::hugeTextIsRejectedAtOnce()
 {
     const QString huge = QString(5 * 1024 * 1024, QLatin1Char('a'));
@@ -310,18 +509,29 @@ void TestColorText::cssFormsOut_data()
     QTest::addColumn<QString>("hwb");
     QTest::addColumn<QString>("oklch");
 
-    // hwb(215 22.7% 16.47%) would keep a decimal it can drop: 16.4% reads
-    // back as #3A7BD5 too.
-    QTest::newRow("#3A7BD5") << uint(Pack_Color(0x3A, 0x7B, 0xD5)) << "hsl(215 65% 53.14%)"
-                             << "hwb(215 22.7% 16.4%)" << "oklch(58.6% 0.153 257.2)";
+    // hwb(215 22.7% 16.4%) reads back as #3A7BD5, but its green lies within
+    // 0.02 of a half; hsl(215 65% 53.14%) kept a decimal 53.2% does without.
+    QTest::newRow("#3A7BD5") << uint(Pack_Color(0x3A, 0x7B, 0xD5)) << "hsl(215 65% 53.2%)"
+                             << "hwb(215 22.8% 16.4%)" << "oklch(58.6% 0.153 257.2)";
     // The sRGB primaries in OKLCH as Oklab's author publishes them.
     QTest::newRow("red") << uint(clRed) << "hsl(0 100% 50%)" << "hwb(0 0% 0%)" << "oklch(62.8% 0.2577 29.23)";
-    QTest::newRow("blue") << uint(clBlue) << "hsl(240 100% 50%)" << "hwb(240 0% 0%)" << "oklch(45.2% 0.313 264.05)";
+    QTest::newRow("blue") << uint(clBlue) << "hsl(240 100% 50%)" << "hwb(240 0% 0%)" << "oklch(45.2% 0.313 264.06)";
     QTest::newRow("white") << uint(clWhite) << "hsl(0 0% 100%)" << "hwb(0 100% 0%)" << "oklch(100% 0 0)";
     QTest::newRow("black") << uint(clBlack) << "hsl(0 0% 0%)" << "hwb(0 0% 100%)" << "oklch(0% 0 0)";
-    // 50% is 127.5, which rounds to 128.
-    QTest::newRow("a grey: hue 0") << uint(Pack_Color(128, 128, 128)) << "hsl(0 0% 50%)" << "hwb(0 50% 50%)"
+    // 50% is exactly 127.5, a half: another reader may show 127.
+    QTest::newRow("a grey: hue 0") << uint(Pack_Color(128, 128, 128)) << "hsl(0 0% 50.2%)" << "hwb(0 50.2% 50%)"
                                    << "oklch(60% 0 0)";
+    // Shorter than the first numbers one at a time would give: 13.8 is 14,
+    // 80.8 is 81, 57.84 is 58 once the others are rounded too.
+    QTest::newRow("#EE6840") << uint(Pack_Color(0xEE, 0x68, 0x40)) << "hsl(14 84% 59.2%)" << "hwb(14 25% 6.7%)"
+                             << "oklch(67.6% 0.175 37)";
+    QTest::newRow("#558200") << uint(Pack_Color(0x55, 0x82, 0x00)) << "hsl(81 100% 25.5%)" << "hwb(81 0% 49%)"
+                             << "oklch(55.2% 0.148 129.7)";
+    QTest::newRow("#E74040") << uint(Pack_Color(0xE7, 0x40, 0x40)) << "hsl(0 78% 58%)" << "hwb(0 25% 9.4%)"
+                             << "oklch(62% 0.204 25.5)";
+    // hwb(107 10% 17.3%) has blue exactly 25.5.
+    QTest::newRow("#42D31A") << uint(Pack_Color(0x42, 0xD3, 0x1A)) << "hsl(107 78% 46.5%)" << "hwb(107 10.2% 17.3%)"
+                             << "oklch(76% 0.24 140.55)";
     QTest::newRow("a hue near 360 is not written 360") << uint(Pack_Color(255, 0, 1)) << "hsl(359.8 100% 50%)"
                                                        << "hwb(359.8 0% 0%)" << "oklch(62.8% 0.2576 29.2)";
 }

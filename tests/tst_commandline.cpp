@@ -99,10 +99,14 @@ void TestCommandLine::refuses_data()
     QTest::newRow("unknown format") << QStringList{"--print", "--format", "hsv"} << "unknown format 'hsv'";
     QTest::newRow("a transparent colour") << QStringList{"rgb(1 2 3 / 0.5)"}
                                           << "'rgb(1 2 3 / 0.5)' is transparent, and Quorvel shows opaque colours only";
-    QTest::newRow("a colour worked out on a page") << QStringList{"calc(1)"} << "'calc(1)' is worked out by a browser";
+    QTest::newRow("a colour worked out on a page")
+        << QStringList{"rgb(var(--a) 0 0)"}
+        << "'rgb(var(--a) 0 0)' is worked out by a browser on its page, not a fixed colour: 'var()' needs a page";
+    QTest::newRow("what could not be read") << QStringList{"rgb(1 2 x)"} << "'rgb(1 2 x)' is no colour: 'x' cannot be read";
+    QTest::newRow("a number is no colour") << QStringList{"calc(1)"} << "'calc(1)' is no colour";
     QTest::newRow("currentcolor") << QStringList{"currentColor"} << "'currentColor' is worked out by a browser";
     QTest::newRow("a system colour") << QStringList{"Canvas"} << "'Canvas' is a system colour";
-    QTest::newRow("too long") << QStringList{QString(70, 'a')} << "is longer than any colour";
+    QTest::newRow("too long") << QStringList{QString(1025, 'a')} << "is longer than any colour";
     QTest::newRow("a control character stays off the terminal") << QStringList{"rgb(1\x1b[2J 2 3)"}
                                                                   << "'rgb(1\uFFFD[2J 2 3)' is no colour";
     QTest::newRow("a line break stays on the line") << QStringList{"#12\n345"} << "'#12\uFFFD345' is no colour";
@@ -136,8 +140,8 @@ void TestCommandLine::formats_data()
     QTest::newRow("hex") << TCommandLine::cfHex << "#3A7BD5";
     QTest::newRow("quoted") << TCommandLine::cfQuoted << "\"#3A7BD5\"";
     QTest::newRow("rgb") << TCommandLine::cfRgb << "rgb(58, 123, 213)";
-    QTest::newRow("hsl") << TCommandLine::cfHsl << "hsl(215 65% 53.14%)";
-    QTest::newRow("hwb") << TCommandLine::cfHwb << "hwb(215 22.7% 16.4%)";
+    QTest::newRow("hsl") << TCommandLine::cfHsl << "hsl(215 65% 53.2%)";
+    QTest::newRow("hwb") << TCommandLine::cfHwb << "hwb(215 22.8% 16.4%)";
     QTest::newRow("oklch") << TCommandLine::cfOklch << "oklch(58.6% 0.153 257.2)";
 }
 

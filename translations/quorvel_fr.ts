@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>%1 is worked out by a browser on its page, not a fixed colour</source>
-        <extracomment>%1 is the colour text the user gave, in quotes, such as &apos;calc(1)&apos; or &apos;currentcolor&apos;</extracomment>
+        <extracomment>%1 is the colour text the user gave, in quotes, such as &apos;currentcolor&apos;</extracomment>
         <translation>%1 est calculée par un navigateur sur sa page, ce n&apos;est pas une couleur fixe</translation>
     </message>
     <message>
@@ -204,6 +204,9 @@ Pick an RGB colour and copy its HTML code.
   COLOUR             start with this colour, in any form CSS writes a fixed
                      colour in: #3A7BD5, 3a7bd5, #abc, &apos;rgb(58 123 213)&apos;,
                      &apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+                     and in mixes and relative colours, with calc() in any
+                     part: &apos;color-mix(in oklch, teal 40%, white)&apos;,
+                     &apos;rgb(from teal r g calc(b / 2))&apos;
   --print            when the window closes, print the code of the colour
                      it shows
   --pick             show no window: pick one colour from the screen, print
@@ -212,8 +215,8 @@ Pick an RGB colour and copy its HTML code.
                        hex     #3A7BD5 (the default)
                        quoted  &quot;#3A7BD5&quot;, as Copy gives it
                        rgb     rgb(58, 123, 213)
-                       hsl     hsl(215 65% 53.14%)
-                       hwb     hwb(215 22.7% 16.4%)
+                       hsl     hsl(215 65% 53.2%)
+                       hwb     hwb(215 22.8% 16.4%)
                        oklch   oklch(58.6% 0.153 257.2)
   --copy             with --pick: also put the code on the clipboard, where
                      it stays after the program ends (status 3, the code
@@ -235,6 +238,9 @@ Choisir une couleur RVB et copier son code HTML.
                      écrit une couleur fixe : #3A7BD5, 3a7bd5, #abc,
                      &apos;rgb(58 123 213)&apos;, &apos;hsl(215 65% 53%)&apos;,
                      &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+                     et dans les mélanges et les couleurs relatives, avec
+                     calc() partout : &apos;color-mix(in oklch, teal 40%, white)&apos;,
+                     &apos;rgb(from teal r g calc(b / 2))&apos;
   --print            à la fermeture de la fenêtre, afficher le code de la
                      couleur montrée
   --pick             sans fenêtre : prendre une couleur à l&apos;écran, afficher
@@ -243,8 +249,8 @@ Choisir une couleur RVB et copier son code HTML.
                        hex     #3A7BD5 (par défaut)
                        quoted  &quot;#3A7BD5&quot;, comme le donne Copier
                        rgb     rgb(58, 123, 213)
-                       hsl     hsl(215 65% 53.14%)
-                       hwb     hwb(215 22.7% 16.4%)
+                       hsl     hsl(215 65% 53.2%)
+                       hwb     hwb(215 22.8% 16.4%)
                        oklch   oklch(58.6% 0.153 257.2)
   --copy             avec --pick : mettre aussi le code dans le
                      presse-papiers, où il reste après la fin du programme
@@ -256,6 +262,16 @@ Choisir une couleur RVB et copier son code HTML.
 Les options propres à Qt, comme -platform, -style et -display, marchent
 comme dans tout programme Qt.  Voir quorvel(1).
 </translation>
+    </message>
+    <message>
+        <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
+        <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
+        <translation>%1 est calculé par un navigateur sur sa page, ce n&apos;est pas une couleur fixe : %2 a besoin d&apos;une page</translation>
+    </message>
+    <message>
+        <source>%1 is no colour: %2 cannot be read</source>
+        <extracomment>%1 is the text the user gave, in quotes; %2 the first part of it that could not be read, in quotes</extracomment>
+        <translation>%1 n&apos;est pas une couleur : %2 ne peut pas être lu</translation>
     </message>
 </context>
 <context>

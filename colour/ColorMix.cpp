@@ -1,0 +1,125 @@
+#include "ColorMix.h"
+
+#include <cmath>
+
+namespace {
+
+// The kinds of component that CSS Color 4 counts as analogous across
+// spaces: a missing one stays missing where the other space has its kind.
+enum class TKind { None, Red, Green, Blue, Lightness, Colorfulness, Hue, OpponentA, OpponentB };
+
+TKind kindOf(TCssSpace space, std::size_t i)
+{
+    switch (space) {
+    case TCssSpace::Lab:
+    case TCssSpace::Oklab:
+        return i == 0 ? TKind::Lightness : i == 1 ? TKind::OpponentA : TKind::OpponentB;
+    case TCssSpace::Lch:
+    case TCssSpace::Oklch:
+        return i == 0 ? TKind::Lightness : i == 1 ? TKind::Colorfulness : TKind::Hue;
+    case TCssSpace::Hsl:
+        return i == 0 ? TKind::Hue : i == 1 ? TKind::Colorfulness : TKind::Lightness;
+    case TCssSpace::Hwb:
+        return i == 0 ? TKind::Hue : TKind::None;
+    default: // the RGB and XYZ spaces
+        return i == 0 ? TKind::Red : i == 1 ? TKind::Green : TKind::Blue;
+    }
+}
+
+TCssColor inSpace(const TCssColor &color, TCssSpace space)
+{
+    TCssColor out = Convert_Color(color, space);
+    if (color.Space == space)
+        return out;
+    for (std::size_t from = 0; from < 3; ++from) {
+        if (!color.Missing[from] || kindOf(color.Space, from) == TKind::None)
+            continue;
+        for (std::size_t to = 0; to < 3; ++to) {
+            if (kindOf(space, to) == kindOf(color.Space, from))
+                out.Missing[to] = true;
+        }
+    }
+    return out;
+}
+
+double normalHue(double hue)
+{
+    const double h = std::fmod(hue, 360.0);
+    return h < 0 ? h + 360 : h;
+}
+
+// The two hues moved by whole turns so that the straight way from one to
+// the other is the method's arc.
+void fixHues(double &a, double &b, THueMethod method)
+{
+    a = normalHue(a);
+    b = normalHue(b);
+    const double d = b - a;
+    switch (method) {
+    case THueMethod::Shorter:
+        if (d > 180)
+            a += 360;
+        else if (d < -180)
+            b += 360;
+        break;
+    case THueMethod::Longer:
+        if (d > 0 && d < 180)
+            a += 360;
+        else if (d > -180 && d <= 0)
+            b += 360;
+        break;
+    case THueMethod::Increasing:
+        if (b < a)
+            b += 360;
+        break;
+    case THueMethod::Decreasing:
+        if (a < b)
+            a += 360;
+        break;
+    }
+}
+
+} // namespace
+
+TCssColor Mix_Colors(TCssSpace Space, THueMethod Method, const TCssColor &First, const TCssColor &Second,
+                     double Weight)
+{
+    TCssColor a = inSpace(First, Space);
+    TCssColor b = inSpace(Second, Space);
+    // A component missing in one colour takes the other's.
+    for (std::size_t i = 0; i < 4; ++i) {
+        double &ca = i < 3 ? a.Coords[i] : a.Alpha;
+        double &cb = i < 3 ? b.Coords[i] : b.Alpha;
+        if (a.Missing[i] && !b.Missing[i]) {
+            ca = cb;
+            a.Missing[i] = false;
+        } else if (b.Missing[i] && !a.Missing[i]) {
+            cb = ca;
+            b.Missing[i] = false;
+        }
+    }
+    const int hue = Hue_Index(Space);
+    if (hue >= 0 && !a.Missing[std::size_t(hue)])
+        fixHues(a.Coords[std::size_t(hue)], b.Coords[std::size_t(hue)], Method);
+
+    TCssColor out;
+    out.Space = Space;
+    const bool noAlpha = a.Missing[3];
+    const double alphaA = noAlpha ? 1 : a.Alpha;
+    const double alphaB = noAlpha ? 1 : b.Alpha;
+    const double alpha = alphaA * Weight + alphaB * (1 - Weight);
+    for (std::size_t i = 0; i < 3; ++i) {
+        out.Missing[i] = a.Missing[i];
+        if (a.Missing[i])
+            continue;
+        if (int(i) == hue) {
+            out.Coords[i] = normalHue(a.Coords[i] * Weight + b.Coords[i] * (1 - Weight));
+            continue;
+        }
+        const double premultiplied = a.Coords[i] * alphaA * Weight + b.Coords[i] * alphaB * (1 - Weight);
+        out.Coords[i] = alpha == 0 ? premultiplied : premultiplied / alpha;
+    }
+    out.Alpha = noAlpha ? 0 : alpha;
+    out.Missing[3] = noAlpha;
+    return out;
+}
