@@ -40,13 +40,16 @@ QString formatNames()
 }
 
 // Text from the command line as an error line shows it: on the one line,
-// with nothing that a terminal would take for a command of its own.
+// with nothing that a terminal would take for a command of its own and no
+// mark that turns the text's direction.
 QString shown(const QString &text)
 {
     constexpr qsizetype longest = 40;
     QString out = text.left(longest);
     for (QChar &ch : out) {
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+        const QChar::Category c = ch.category();
+        if (c == QChar::Other_Control || c == QChar::Other_Format || c == QChar::Separator_Line
+            || c == QChar::Separator_Paragraph || ch.isSurrogate())
             ch = QChar(QChar::ReplacementCharacter);
     }
     return text.size() > longest ? out + QStringLiteral("...") : out;

@@ -110,6 +110,9 @@ void TestCommandLine::refuses_data()
     QTest::newRow("a control character stays off the terminal") << QStringList{"rgb(1\x1b[2J 2 3)"}
                                                                   << "'rgb(1\uFFFD[2J 2 3)' is no colour";
     QTest::newRow("a line break stays on the line") << QStringList{"#12\n345"} << "'#12\uFFFD345' is no colour";
+    QTest::newRow("a line separator stays on the line") << QStringList{"ab\u2028cd"} << "'ab\uFFFDcd' is no colour";
+    QTest::newRow("a paragraph separator stays on the line") << QStringList{"ab\u2029cd"} << "'ab\uFFFDcd' is no colour";
+    QTest::newRow("a direction override stays out") << QStringList{"ab\u202Ecd"} << "'ab\uFFFDcd' is no colour";
     QTest::newRow("an unknown option's control character") << QStringList{"-\x1b]0;x\x07"}
                                                             << "unknown option '-\uFFFD]0;x\uFFFD'";
     QTest::newRow("a second colour's line break") << QStringList{"red", "blue\nx"} << "not 'red' and 'blue\uFFFDx'";

@@ -266,12 +266,12 @@ comme dans tout programme Qt.  Voir quorvel(1).
     <message>
         <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
         <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
-        <translation>%1 est calculé par un navigateur sur sa page, ce n&apos;est pas une couleur fixe : %2 a besoin d&apos;une page</translation>
+        <translation>%1 est calculé par un navigateur sur sa page, ce n&apos;est pas une couleur fixe&#xa0;: %2 a besoin d&apos;une page</translation>
     </message>
     <message>
         <source>%1 is no colour: %2 cannot be read</source>
         <extracomment>%1 is the text the user gave, in quotes; %2 the first part of it that could not be read, in quotes</extracomment>
-        <translation>%1 n&apos;est pas une couleur : %2 ne peut pas être lu</translation>
+        <translation>%1 n&apos;est pas une couleur&#xa0;: %2 ne peut pas être lu</translation>
     </message>
 </context>
 <context>

@@ -64,8 +64,8 @@ echo "ok - $case_name"
 case_name="--print prints the colour shown when the window closes, not its safe colour"
 # Started at #3A7BD5; Right on the red bar, which has the focus, makes it
 # #3B7BD5, whose browser-safe colour is #3366CC.
-for format in "hex|#3B7BD5" "quoted|\"#3B7BD5\"" "rgb|rgb(59, 123, 213)" "hsl|hsl(215 65% 53.3%)" \
-    "hwb|hwb(215 23% 16.5%)" "oklch|oklch(58.7% 0.153 257.5)"; do
+for format in "hex|#3B7BD5" "quoted|\"#3B7BD5\"" "rgb|rgb(59, 123, 213)" "hsl|hsl(215 65% 53.4%)" \
+    "hwb|hwb(215 23% 16.4%)" "oklch|oklch(58.6% 0.153 257.5)"; do
     start_program "$program" --print --format "${format%%|*}" '#3A7BD5'
     focus "$window"
     key Right

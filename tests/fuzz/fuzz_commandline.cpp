@@ -23,10 +23,17 @@ void check(bool ok, const char *what, const QStringList &arguments)
     std::abort();
 }
 
+// One line that a terminal shows as it is, in the order written: no C0 or
+// C1 control, no Unicode line or paragraph separator, no bidirectional
+// mark, embedding, override or isolate.
 bool printable(const QString &line)
 {
-    for (QChar ch : line) {
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+    for (const uint c : line.toUcs4()) {
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        const bool separator = c == 0x2028 || c == 0x2029;
+        const bool bidi = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
+                          || (c >= 0x2066 && c <= 0x2069);
+        if (control || separator || bidi)
             return false;
     }
     return true;
