@@ -13,7 +13,9 @@ class TImage;
 // Colours that go out of the main window beyond its Copy buttons: a drag
 // from either panel carries its colour and its code, and a panel's menu (a
 // right click on it, or Shift+F10 or the Menu key for the RGB panel's)
-// copies the code in three forms, pastes a colour and picks one from the
+// copies the code in each form it is written in (quoted, bare, rgb(),
+// hsl(), hwb(), oklch() and its CSS name where it has one), pastes a colour
+// and picks one from the
 // screen.  Pasting and picking are the window's: it gives them here.
 class TColorOut : public QObject
 {

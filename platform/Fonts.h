@@ -8,6 +8,8 @@ class QWidget;
 // The window descriptions name Windows fonts.  Where those families are
 // missing, metric-compatible or look-alike families stand in for them; the
 // substitutes are registered with QFont when the application starts.
+
+// A point size at a resolution, in whole pixels.
 int Points_To_Pixels(int Points, int PixelsPerInch);
 
 // Turns the point sizes that the window descriptions store into whole pixel
