@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 
 namespace {
 
@@ -26,17 +25,15 @@ QString optionName(const QString &argument)
     return name.left(name.indexOf(QLatin1Char('=')));
 }
 
-// The formats of --format, by name.
-const struct {
-    const char *name;
-    TCommandLine::TFormat format;
-} formats[] = {{"hex", TCommandLine::cfHex}, {"quoted", TCommandLine::cfQuoted}, {"rgb", TCommandLine::cfRgb},
-               {"hsl", TCommandLine::cfHsl}, {"hwb", TCommandLine::cfHwb},       {"oklch", TCommandLine::cfOklch}};
-//: the names of --format's formats, which stay as they are
-const char formatNamesText[] = QT_TRANSLATE_NOOP("TCommandLine", "hex, quoted, rgb, hsl, hwb or oklch");
+// The names of --format's formats: "hex, quoted, rgb, hsl, hwb or oklch".
 QString formatNames()
 {
-    return QCoreApplication::translate("TCommandLine", formatNamesText);
+    QStringList names;
+    for (const TColorFormat &f : Color_Formats())
+        names << QLatin1String(f.Name);
+    const QString last = names.takeLast();
+    //: %1 is a list of format names, joined by ", "; %2 the last name
+    return QCoreApplication::translate("TCommandLine", "%1 or %2").arg(names.join(QLatin1String(", ")), last);
 }
 
 // Text from the command line as an error line shows it: on the one line,
@@ -175,11 +172,10 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         return line;
     }
     if (format) {
-        const auto known = std::find_if(std::begin(formats), std::end(formats),
-                                        [&](const auto &f) { return *format == QLatin1String(f.name); });
-        if (known == std::end(formats))
+        const TColorFormat *known = Color_Format_Named(*format);
+        if (!known)
             return failed(QCoreApplication::translate("TCommandLine", "unknown format '%1' (%2)").arg(shown(*format), formatNames()));
-        line.Format = known->format;
+        line.Format = known;
         if (!line.Print && !pick)
             return failed(QCoreApplication::translate("TCommandLine", "'--format' goes with '--print' or '--pick'"));
     }
@@ -198,24 +194,20 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
     return line;
 }
 
-QString Format_Color(TColor Color, TCommandLine::TFormat Format)
+// --help's lines of the formats: each name, and its code for an example
+// colour with the row's note.
+QString formatLines()
 {
-    const TChannels c = Unpack_Color(Color);
-    switch (Format) {
-    case TCommandLine::cfQuoted:
-        return Color_Code_Text(c.Red, c.Green, c.Blue);
-    case TCommandLine::cfRgb:
-        return Color_Rgb_Text(c.Red, c.Green, c.Blue);
-    case TCommandLine::cfHsl:
-        return Color_Hsl_Text(Color);
-    case TCommandLine::cfHwb:
-        return Color_Hwb_Text(Color);
-    case TCommandLine::cfOklch:
-        return Color_Oklch_Text(Color);
-    case TCommandLine::cfHex:
-        break;
+    QString lines;
+    for (const TColorFormat &f : Color_Formats()) {
+        const QString code = f.Write(Example_Color);
+        const QString name = QString::fromLatin1(f.Name).leftJustified(7);
+        const QString note = f.Note ? QCoreApplication::translate("TColorFormat", f.Note) : QString();
+        //: a line of --help for one format: %1 is the code, %2 what is said of it
+        lines += QStringLiteral("                       %1 %2\n")
+                     .arg(name, note.isEmpty() ? code : QCoreApplication::translate("TCommandLine", "%1 (%2)").arg(code, note));
     }
-    return Color_Hex_Text(c.Red, c.Green, c.Blue);
+    return lines;
 }
 
 QString Usage_Text()
@@ -240,12 +232,7 @@ QString Usage_Text()
         "  --pick             show no window: pick one colour from the screen, print\n"
         "                     its code and exit (status 1 when cancelled)\n"
         "  --format FORMAT    how --print and --pick write the code:\n"
-        "                       hex     #3A7BD5 (the default)\n"
-        "                       quoted  \"#3A7BD5\", as Copy gives it\n"
-        "                       rgb     rgb(58, 123, 213)\n"
-        "                       hsl     hsl(215 65% 53.2%)\n"
-        "                       hwb     hwb(215 22.8% 16.4%)\n"
-        "                       oklch   oklch(58.6% 0.153 257.2)\n"
+        "%1"
         "  --copy             with --pick: also put the code on the clipboard, where\n"
         "                     it stays after the program ends (status 3, the code\n"
         "                     printed and one line on why, where it cannot)\n"
@@ -253,7 +240,8 @@ QString Usage_Text()
         "  -v, --version      show the version and exit\n"
         "\n"
         "Qt's own options, such as -platform, -style and -display, work as in\n"
-        "every Qt program.  See quorvel(1).\n");
+        "every Qt program.  See quorvel(1).\n")
+        .arg(formatLines());
 }
 
 QString Version_Text()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../colour/ColorArithmetic.h"
+#include "../colour/ColorFormats.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,12 +11,11 @@
 // -display, ...) are left for QApplication, in QtArguments.
 struct TCommandLine {
     enum TAction { caRun, caHelp, caVersion, caPick, caError };
-    enum TFormat { cfHex, cfQuoted, cfRgb, cfHsl, cfHwb, cfOklch };
 
     TAction Action = caRun;
     std::optional<TColor> Color; // to start with
     bool Print = false;          // print the colour shown when the window closes
-    TFormat Format = cfHex;
+    const TColorFormat *Format = &Default_Color_Format();
     bool Copy = false;           // with --pick: also put the code on the clipboard
     QStringList QtArguments;     // the program's name first
     QString Error;               // one line, for caError
@@ -24,9 +23,6 @@ struct TCommandLine {
 
 // Arguments: the program's name first, as main receives them.
 TCommandLine Parse_Command_Line(const QStringList &Arguments);
-
-// The colour's code as --format asks for it.
-QString Format_Color(TColor Color, TCommandLine::TFormat Format);
 
 QString Usage_Text();
 QString Version_Text();

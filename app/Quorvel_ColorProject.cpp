@@ -74,7 +74,7 @@ int pickOnly(const TCommandLine &line)
     };
     QString code;
     QObject::connect(&picker, &TScreenPicker::Picked, qApp, [&](TColor Color) {
-        code = Format_Color(Color, line.Format);
+        code = line.Format->Write(Color);
         writeText(stdout, code + QLatin1Char('\n'));
         end(EXIT_SUCCESS);
     });
@@ -172,7 +172,7 @@ int main(int argc, char *argv[])
     Form_Main->show();
     const int status = QApplication::exec();
     if (line.Print)
-        writeText(stdout, Format_Color(Form_Main->Color_RGB, line.Format) + QLatin1Char('\n'));
+        writeText(stdout, line.Format->Write(Form_Main->Color_RGB) + QLatin1Char('\n'));
     Keep_Clipboard_After_Exit();
     return status;
 }

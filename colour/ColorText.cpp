@@ -216,14 +216,16 @@ QString function(const char *name, const QString &a, const QString &b, const QSt
 
 } // namespace
 
-QString Color_Hex_Text(int Red, int Green, int Blue)
+QString Color_Hex_Text(TColor Color)
 {
-    return Color_Code_Text(Red, Green, Blue).mid(1, 7);
+    const TChannels c = Unpack_Color(Color);
+    return Color_Code_Text(c.Red, c.Green, c.Blue).mid(1, 7);
 }
 
-QString Color_Rgb_Text(int Red, int Green, int Blue)
+QString Color_Rgb_Text(TColor Color)
 {
-    return QStringLiteral("rgb(%1, %2, %3)").arg(Red).arg(Green).arg(Blue);
+    const TChannels c = Unpack_Color(Color);
+    return QStringLiteral("rgb(%1, %2, %3)").arg(c.Red).arg(c.Green).arg(c.Blue);
 }
 
 QString Color_Hsl_Text(TColor Color)

@@ -16,9 +16,9 @@
 // is 0.
 
 // "#C86432", without the quotes of Color_Code_Text.
-QString Color_Hex_Text(int Red, int Green, int Blue);
+QString Color_Hex_Text(TColor Color);
 // "rgb(200, 100, 50)", as CSS writes it.
-QString Color_Rgb_Text(int Red, int Green, int Blue);
+QString Color_Rgb_Text(TColor Color);
 // "hsl(20 60% 49%)"
 QString Color_Hsl_Text(TColor Color);
 // "hwb(20 19.6% 21.6%)"

@@ -98,12 +98,11 @@ QImage Draw_Loupe_Strip(std::optional<TColor> Under, QSize Size, qreal Ratio)
     image.fill(Qt::black);
     if (Under) {
         QPainter painter(&image);
-        const TChannels c = Unpack_Color(*Under);
         QFont font = QGuiApplication::font();
         font.setPixelSize(device(textHeight, Ratio));
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(image.rect(), Qt::AlignCenter, Color_Hex_Text(c.Red, c.Green, c.Blue));
+        painter.drawText(image.rect(), Qt::AlignCenter, Color_Hex_Text(*Under));
     }
     return image;
 }

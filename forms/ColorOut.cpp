@@ -1,5 +1,6 @@
 #include "ColorOut.h"
 
+#include "../colour/ColorFormats.h"
 #include "../colour/ColorNames.h"
 #include "../colour/ColorText.h"
 #include "../colour/QtColor.h"
@@ -100,8 +101,7 @@ QMenu *TColorOut::PanelMenu(TImage *Panel)
     const TColor color = colourOf(Panel);
     const TChannels c = Unpack_Color(color);
     const QString quoted = Color_Code_Text(c.Red, c.Green, c.Blue);
-    const QString hex = Color_Hex_Text(c.Red, c.Green, c.Blue);
-    const QString rgb = Color_Rgb_Text(c.Red, c.Green, c.Blue);
+    const QString hex = Color_Hex_Text(color);
     const auto copy = [this](const QString &text) { return [this, text] { host.Copy_Text(text); }; };
 
     //: a menu item: %1 is the quoted code, "#3A7BD5"; every item of this menu
@@ -109,17 +109,17 @@ QMenu *TColorOut::PanelMenu(TImage *Panel)
     menu->addAction(tr("&Copy %1").arg(quoted), this, copy(quoted));
     //: %1 is the code, #3A7BD5
     menu->addAction(tr("Copy %1 &without quotes").arg(hex), this, copy(hex));
-    //: %1 is the colour in a CSS form: rgb(...), hsl(...) or oklch(...); its first
-    //: letter is the accelerator
-    menu->addAction(tr("Copy &%1").arg(rgb), this, copy(rgb));
-    const QString hsl = Color_Hsl_Text(color);
-    const QString hwb = Color_Hwb_Text(color);
-    const QString oklch = Color_Oklch_Text(color);
-    menu->addAction(tr("Copy &%1").arg(hsl), this, copy(hsl));
-    //: "hw" and %1 together are the colour's hwb(...) form; its "b" is the
-    //: accelerator
-    menu->addAction(tr("Copy hw&%1").arg(hwb.mid(2)), this, copy(hwb));
-    menu->addAction(tr("Copy &%1").arg(oklch), this, copy(oklch));
+    // The CSS forms, each with a letter of its own code as its accelerator.
+    for (const TColorFormat &format : Color_Formats()) {
+        if (format.Accelerator < 0)
+            continue;
+        const QString code = format.Write(color);
+        QString marked = code;
+        marked.insert(format.Accelerator, QLatin1Char('&'));
+        //: %1 is the colour in a CSS form, rgb(...), hsl(...), hwb(...) or
+        //: oklch(...), with its accelerator letter marked (&)
+        menu->addAction(tr("Copy %1").arg(marked), this, copy(code));
+    }
     if (const std::optional<QString> name = Color_Name(color))
         //: %1 is the colour's CSS name, such as teal
         menu->addAction(tr("Copy &name %1").arg(*name), this, copy(*name));

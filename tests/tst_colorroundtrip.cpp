@@ -1,5 +1,5 @@
 #include "colour/ColorReader.h"
-#include "colour/ColorText.h"
+#include "colour/ColorFormats.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -120,7 +120,14 @@ bool near(const Rgb &steps, TColor color, double half)
            && std::abs(steps.b - c.Blue) <= half;
 }
 
-const std::function<QString(TColor)> writers[] = {Color_Hsl_Text, Color_Hwb_Text, Color_Oklch_Text};
+// The forms that write whole channels in hex or decimal, which read back
+// exactly with no formula to check; every other form of the table must be
+// one that channelsOf knows.
+bool wholeChannels(const TColorFormat &format)
+{
+    const QLatin1String name(format.Name);
+    return name == QLatin1String("hex") || name == QLatin1String("quoted") || name == QLatin1String("rgb");
+}
 
 } // namespace
 
@@ -148,10 +155,10 @@ void TestColorRoundTrip::everyColourReadsBackWithinTheMargin()
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([t, threads, stride, &failures] {
             for (TColor color = t * stride; color < (1u << 24); color += threads * stride) {
-                for (const auto &write : writers) {
-                    const QString text = write(color);
+                for (const TColorFormat &format : Color_Formats()) {
+                    const QString text = format.Write(color);
                     const bool readsBack = Parse_Color_Text(text) == color;
-                    if ((!readsBack || !withinTheMargin(text, color)) && failures[t].size() < 10)
+                    if ((!readsBack || (!wholeChannels(format) && !withinTheMargin(text, color))) && failures[t].size() < 10)
                         failures[t] << QStringLiteral("#%1 as %2%3")
                                            .arg(color, 6, 16, QLatin1Char('0'))
                                            .arg(text, readsBack ? QStringLiteral(" (near a half)") : QString());
@@ -173,8 +180,8 @@ void TestColorRoundTrip::noNumberKeepsADecimalItCouldDrop()
     // margin; one at the very edge of it is not held against the writer.
     const QRegularExpression number(QStringLiteral("[0-9]+\\.[0-9]+"));
     for (TColor color = 0; color < (1u << 24); color += 9973) {
-        for (const auto &write : writers) {
-            const QString text = write(color);
+        for (const TColorFormat &format : Color_Formats()) {
+            const QString text = format.Write(color);
             for (auto it = number.globalMatch(text); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
                 const QString digits = m.captured();

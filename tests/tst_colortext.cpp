@@ -493,13 +493,13 @@ void TestColorText::hugeTextIsRejectedAtOnce()
 
 void TestColorText::codesOut()
 {
-    QCOMPARE(Color_Hex_Text(200, 100, 50), QStringLiteral("#C86432"));
-    QCOMPARE(Color_Hex_Text(0, 10, 255), QStringLiteral("#000AFF"));
-    QCOMPARE(Color_Rgb_Text(200, 100, 50), QStringLiteral("rgb(200, 100, 50)"));
-    QCOMPARE(Color_Rgb_Text(0, 0, 0), QStringLiteral("rgb(0, 0, 0)"));
+    QCOMPARE(Color_Hex_Text(Pack_Color(200, 100, 50)), QStringLiteral("#C86432"));
+    QCOMPARE(Color_Hex_Text(Pack_Color(0, 10, 255)), QStringLiteral("#000AFF"));
+    QCOMPARE(Color_Rgb_Text(Pack_Color(200, 100, 50)), QStringLiteral("rgb(200, 100, 50)"));
+    QCOMPARE(Color_Rgb_Text(Pack_Color(0, 0, 0)), QStringLiteral("rgb(0, 0, 0)"));
     // What goes out comes back in.
     QCOMPARE(*Parse_Color_Text(Color_Code_Text(1, 2, 3)), Pack_Color(1, 2, 3));
-    QCOMPARE(*Parse_Color_Text(Color_Rgb_Text(250, 128, 7)), Pack_Color(250, 128, 7));
+    QCOMPARE(*Parse_Color_Text(Color_Rgb_Text(Pack_Color(250, 128, 7))), Pack_Color(250, 128, 7));
 }
 
 void TestColorText::cssFormsOut_data()

@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <QFile>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TCommandLine::TAction)
-Q_DECLARE_METATYPE(TCommandLine::TFormat)
 
 class TestCommandLine : public QObject
 {
@@ -16,6 +16,7 @@ private Q_SLOTS:
     void refuses();
     void formats_data();
     void formats();
+    void everyFormatIsDocumented();
 };
 
 void TestCommandLine::parses_data()
@@ -24,44 +25,44 @@ void TestCommandLine::parses_data()
     QTest::addColumn<TCommandLine::TAction>("action");
     QTest::addColumn<int>("colour"); // -1: none
     QTest::addColumn<bool>("print");
-    QTest::addColumn<TCommandLine::TFormat>("format");
+    QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("copy");
     QTest::addColumn<QStringList>("qtArguments");
 
     const QStringList none;
     using C = TCommandLine;
-    QTest::newRow("nothing") << none << C::caRun << -1 << false << C::cfHex << false << none;
-    QTest::newRow("--help") << QStringList{"--help"} << C::caHelp << -1 << false << C::cfHex << false << none;
-    QTest::newRow("-h") << QStringList{"-h"} << C::caHelp << -1 << false << C::cfHex << false << none;
+    QTest::newRow("nothing") << none << C::caRun << -1 << false << QString("hex") << false << none;
+    QTest::newRow("--help") << QStringList{"--help"} << C::caHelp << -1 << false << QString("hex") << false << none;
+    QTest::newRow("-h") << QStringList{"-h"} << C::caHelp << -1 << false << QString("hex") << false << none;
     QTest::newRow("help wins over a bad colour") << QStringList{"--help", "nocolour"} << C::caHelp << -1 << false
-                                                 << C::cfHex << false << none;
-    QTest::newRow("--version") << QStringList{"--version"} << C::caVersion << -1 << false << C::cfHex << false << none;
-    QTest::newRow("-v") << QStringList{"-v"} << C::caVersion << -1 << false << C::cfHex << false << none;
-    QTest::newRow("hex colour") << QStringList{"#3A7BD5"} << C::caRun << 0xD57B3A << false << C::cfHex << false << none;
-    QTest::newRow("bare lower hex") << QStringList{"3a7bd5"} << C::caRun << 0xD57B3A << false << C::cfHex << false << none;
-    QTest::newRow("short hex") << QStringList{"#abc"} << C::caRun << 0xCCBBAA << false << C::cfHex << false << none;
-    QTest::newRow("rgb()") << QStringList{"rgb(200, 100, 50)"} << C::caRun << 0x3264C8 << false << C::cfHex << false
+                                                 << QString("hex") << false << none;
+    QTest::newRow("--version") << QStringList{"--version"} << C::caVersion << -1 << false << QString("hex") << false << none;
+    QTest::newRow("-v") << QStringList{"-v"} << C::caVersion << -1 << false << QString("hex") << false << none;
+    QTest::newRow("hex colour") << QStringList{"#3A7BD5"} << C::caRun << 0xD57B3A << false << QString("hex") << false << none;
+    QTest::newRow("bare lower hex") << QStringList{"3a7bd5"} << C::caRun << 0xD57B3A << false << QString("hex") << false << none;
+    QTest::newRow("short hex") << QStringList{"#abc"} << C::caRun << 0xCCBBAA << false << QString("hex") << false << none;
+    QTest::newRow("rgb()") << QStringList{"rgb(200, 100, 50)"} << C::caRun << 0x3264C8 << false << QString("hex") << false
                            << none;
-    QTest::newRow("name") << QStringList{"teal"} << C::caRun << 0x808000 << false << C::cfHex << false << none;
-    QTest::newRow("after --") << QStringList{"--", "#000001"} << C::caRun << 0x010000 << false << C::cfHex << false
+    QTest::newRow("name") << QStringList{"teal"} << C::caRun << 0x808000 << false << QString("hex") << false << none;
+    QTest::newRow("after --") << QStringList{"--", "#000001"} << C::caRun << 0x010000 << false << QString("hex") << false
                               << none;
-    QTest::newRow("--print") << QStringList{"--print"} << C::caRun << -1 << true << C::cfHex << false << none;
+    QTest::newRow("--print") << QStringList{"--print"} << C::caRun << -1 << true << QString("hex") << false << none;
     QTest::newRow("--print colour, rgb") << QStringList{"--print", "#010203", "--format", "rgb"} << C::caRun
-                                         << 0x030201 << true << C::cfRgb << false << none;
+                                         << 0x030201 << true << QString("rgb") << false << none;
     QTest::newRow("--format=quoted") << QStringList{"--print", "--format=quoted"} << C::caRun << -1 << true
-                                     << C::cfQuoted << false << none;
+                                     << QString("quoted") << false << none;
     QTest::newRow("--print --format oklch") << QStringList{"--print", "--format", "oklch"} << C::caRun << -1 << true
-                                           << C::cfOklch << false << none;
+                                           << QString("oklch") << false << none;
     QTest::newRow("--pick --format=hsl") << QStringList{"--pick", "--format=hsl"} << C::caPick << -1 << false
-                                         << C::cfHsl << false << none;
+                                         << QString("hsl") << false << none;
     QTest::newRow("an oklch() colour") << QStringList{"oklch(58.6% 0.153 257.2)"} << C::caRun << 0xD57B3A << false
-                                       << C::cfHex << false << none;
-    QTest::newRow("--pick") << QStringList{"--pick"} << C::caPick << -1 << false << C::cfHex << false << none;
+                                       << QString("hex") << false << none;
+    QTest::newRow("--pick") << QStringList{"--pick"} << C::caPick << -1 << false << QString("hex") << false << none;
     QTest::newRow("--pick --copy --format rgb") << QStringList{"--pick", "--copy", "--format", "rgb"} << C::caPick
-                                                << -1 << false << C::cfRgb << true << none;
+                                                << -1 << false << QString("rgb") << true << none;
     QTest::newRow("Qt's options pass through")
         << QStringList{"-platform", "offscreen", "-style=fusion", "--display", ":3", "-reverse", "#FF0000"} << C::caRun
-        << 0x0000FF << false << C::cfHex << false
+        << 0x0000FF << false << QString("hex") << false
         << QStringList{"-platform", "offscreen", "-style=fusion", "--display", ":3", "-reverse"};
 }
 
@@ -71,7 +72,7 @@ void TestCommandLine::parses()
     QFETCH(TCommandLine::TAction, action);
     QFETCH(int, colour);
     QFETCH(bool, print);
-    QFETCH(TCommandLine::TFormat, format);
+    QFETCH(QString, format);
     QFETCH(bool, copy);
     QFETCH(QStringList, qtArguments);
 
@@ -81,7 +82,7 @@ void TestCommandLine::parses()
     if (line.Color)
         QCOMPARE(*line.Color, TColor(colour));
     QCOMPARE(line.Print, print);
-    QCOMPARE(line.Format, format);
+    QCOMPARE(QLatin1String(line.Format->Name), format);
     QCOMPARE(line.Copy, copy);
     QCOMPARE(line.QtArguments, QStringList{"quorvel"} + qtArguments);
 }
@@ -138,21 +139,52 @@ void TestCommandLine::refuses()
 
 void TestCommandLine::formats_data()
 {
-    QTest::addColumn<TCommandLine::TFormat>("format");
+    QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("text");
-    QTest::newRow("hex") << TCommandLine::cfHex << "#3A7BD5";
-    QTest::newRow("quoted") << TCommandLine::cfQuoted << "\"#3A7BD5\"";
-    QTest::newRow("rgb") << TCommandLine::cfRgb << "rgb(58, 123, 213)";
-    QTest::newRow("hsl") << TCommandLine::cfHsl << "hsl(215 65% 53.2%)";
-    QTest::newRow("hwb") << TCommandLine::cfHwb << "hwb(215 22.8% 16.4%)";
-    QTest::newRow("oklch") << TCommandLine::cfOklch << "oklch(58.6% 0.153 257.2)";
+    QTest::newRow("hex") << QString("hex") << "#3A7BD5";
+    QTest::newRow("quoted") << QString("quoted") << "\"#3A7BD5\"";
+    QTest::newRow("rgb") << QString("rgb") << "rgb(58, 123, 213)";
+    QTest::newRow("hsl") << QString("hsl") << "hsl(215 65% 53.2%)";
+    QTest::newRow("hwb") << QString("hwb") << "hwb(215 22.8% 16.4%)";
+    QTest::newRow("oklch") << QString("oklch") << "oklch(58.6% 0.153 257.2)";
 }
 
 void TestCommandLine::formats()
 {
-    QFETCH(TCommandLine::TFormat, format);
+    QFETCH(QString, format);
     QFETCH(QString, text);
-    QCOMPARE(Format_Color(Pack_Color(0x3A, 0x7B, 0xD5), format), text);
+    const TColorFormat *known = Color_Format_Named(format);
+    QVERIFY(known);
+    QCOMPARE(known->Write(Example_Color), text);
+    const TCommandLine line = Parse_Command_Line({"quorvel", "--print", "--format", format});
+    QCOMPARE(line.Format, known);
+}
+
+// Every form of the table is in --help, the README and the manual page,
+// each with its code for the example colour.
+void TestCommandLine::everyFormatIsDocumented()
+{
+    const auto read = [](const char *name) {
+        QFile file(QStringLiteral(QUORVEL_SOURCE_DIR "/") + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString readme = read("README.md");
+    const QString manual = read("packaging/quorvel.1");
+    const QString completion = read("packaging/quorvel.bash-completion.in");
+    QVERIFY(!readme.isEmpty() && !manual.isEmpty() && !completion.isEmpty());
+    const QString usage = Usage_Text();
+    for (const TColorFormat &f : Color_Formats()) {
+        const QString name = QLatin1String(f.Name);
+        const QString code = f.Write(Example_Color);
+        QVERIFY2(usage.contains(QStringLiteral("  ") + name.leftJustified(7) + QLatin1Char(' ') + code),
+                 qPrintable(name + QLatin1String(" not in --help")));
+        QVERIFY2(readme.contains(QLatin1Char('`') + name + QLatin1Char('`')) && readme.contains(code),
+                 qPrintable(name + QLatin1String(" or ") + code + QLatin1String(" not in the README")));
+        QString manualCode = code;
+        manualCode.replace(QLatin1Char(' '), QLatin1String("\\ ")).replace(QLatin1Char('"'), QLatin1String("\\(dq"));
+        QVERIFY2(manual.contains(QStringLiteral(".B ") + name + QLatin1Char('\n')) && manual.contains(manualCode),
+                 qPrintable(name + QLatin1String(" or ") + manualCode + QLatin1String(" not in the manual page")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -53,6 +53,17 @@
     </message>
 </context>
 <context>
+    <name>TColorFormat</name>
+    <message>
+        <source>the default</source>
+        <translation>die Vorgabe</translation>
+    </message>
+    <message>
+        <source>as Copy gives it</source>
+        <translation>wie Kopieren ihn gibt</translation>
+    </message>
+</context>
+<context>
     <name>TColorOut</name>
     <message>
         <source>&amp;Copy %1</source>
@@ -63,16 +74,6 @@
         <source>Copy %1 &amp;without quotes</source>
         <extracomment>%1 is the code, #3A7BD5</extracomment>
         <translation>%1 ohne &amp;Anführungszeichen kopieren</translation>
-    </message>
-    <message>
-        <source>Copy &amp;%1</source>
-        <extracomment>%1 is the colour in a CSS form: rgb(...), hsl(...) or oklch(...); its first letter is the accelerator</extracomment>
-        <translation>&amp;%1 kopieren</translation>
-    </message>
-    <message>
-        <source>Copy hw&amp;%1</source>
-        <extracomment>&quot;hw&quot; and %1 together are the colour&apos;s hwb(...) form; its &quot;b&quot; is the accelerator</extracomment>
-        <translation>hw&amp;%1 kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;name %1</source>
@@ -86,6 +87,11 @@
     <message>
         <source>Pic&amp;k colour from screen</source>
         <translation>Farbe vom Bild&amp;schirm nehmen</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <extracomment>%1 is the colour in a CSS form, rgb(...), hsl(...), hwb(...) or oklch(...), with its accelerator letter marked (&amp;)</extracomment>
+        <translation>%1 kopieren</translation>
     </message>
 </context>
 <context>
@@ -123,11 +129,6 @@
 </context>
 <context>
     <name>TCommandLine</name>
-    <message>
-        <source>hex, quoted, rgb, hsl, hwb or oklch</source>
-        <extracomment>the names of --format&apos;s formats, which stay as they are</extracomment>
-        <translation>hex, quoted, rgb, hsl, hwb oder oklch</translation>
-    </message>
     <message>
         <source>%1 is transparent, and Quorvel shows opaque colours only</source>
         <extracomment>%1 is the colour text the user gave, in quotes</extracomment>
@@ -195,6 +196,26 @@
         <translation>&apos;--pick&apos; nimmt keine Farbe</translation>
     </message>
     <message>
+        <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
+        <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
+        <translation>%1 rechnet ein Browser auf seiner Seite aus, es ist keine feste Farbe: %2 braucht eine Seite</translation>
+    </message>
+    <message>
+        <source>%1 is no colour: %2 cannot be read</source>
+        <extracomment>%1 is the text the user gave, in quotes; %2 the first part of it that could not be read, in quotes</extracomment>
+        <translation>%1 ist keine Farbe: %2 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>%1 is a list of format names, joined by &quot;, &quot;; %2 the last name</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>a line of --help for one format: %1 is the code, %2 what is said of it</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>Usage: quorvel [COLOUR]
        quorvel --print [--format FORMAT] [COLOUR]
        quorvel --pick [--format FORMAT] [--copy]
@@ -212,13 +233,7 @@ Pick an RGB colour and copy its HTML code.
   --pick             show no window: pick one colour from the screen, print
                      its code and exit (status 1 when cancelled)
   --format FORMAT    how --print and --pick write the code:
-                       hex     #3A7BD5 (the default)
-                       quoted  &quot;#3A7BD5&quot;, as Copy gives it
-                       rgb     rgb(58, 123, 213)
-                       hsl     hsl(215 65% 53.2%)
-                       hwb     hwb(215 22.8% 16.4%)
-                       oklch   oklch(58.6% 0.153 257.2)
-  --copy             with --pick: also put the code on the clipboard, where
+%1  --copy             with --pick: also put the code on the clipboard, where
                      it stays after the program ends (status 3, the code
                      printed and one line on why, where it cannot)
   -h, --help         show this help and exit
@@ -246,13 +261,7 @@ Eine RGB-Farbe wählen und ihren HTML-Code kopieren.
   --pick             kein Fenster zeigen: eine Farbe vom Bildschirm nehmen,
                      ihren Code ausgeben und enden (Status 1 bei Abbruch)
   --format FORMAT    wie --print und --pick den Code schreiben:
-                       hex     #3A7BD5 (die Vorgabe)
-                       quoted  &quot;#3A7BD5&quot;, wie Kopieren ihn gibt
-                       rgb     rgb(58, 123, 213)
-                       hsl     hsl(215 65% 53.2%)
-                       hwb     hwb(215 22.8% 16.4%)
-                       oklch   oklch(58.6% 0.153 257.2)
-  --copy             mit --pick: den Code auch in die Zwischenablage legen,
+%1  --copy             mit --pick: den Code auch in die Zwischenablage legen,
                      wo er nach dem Ende des Programms bleibt (Status 3,
                      der Code ausgegeben und eine Zeile zum Grund, wo das
                      nicht geht)
@@ -262,16 +271,6 @@ Eine RGB-Farbe wählen und ihren HTML-Code kopieren.
 Qts eigene Optionen wie -platform, -style und -display wirken wie in
 jedem Qt-Programm.  Siehe quorvel(1).
 </translation>
-    </message>
-    <message>
-        <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
-        <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
-        <translation>%1 rechnet ein Browser auf seiner Seite aus, es ist keine feste Farbe: %2 braucht eine Seite</translation>
-    </message>
-    <message>
-        <source>%1 is no colour: %2 cannot be read</source>
-        <extracomment>%1 is the text the user gave, in quotes; %2 the first part of it that could not be read, in quotes</extracomment>
-        <translation>%1 ist keine Farbe: %2 lässt sich nicht lesen</translation>
     </message>
 </context>
 <context>

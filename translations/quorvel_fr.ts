@@ -53,6 +53,17 @@
     </message>
 </context>
 <context>
+    <name>TColorFormat</name>
+    <message>
+        <source>the default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>as Copy gives it</source>
+        <translation>comme le donne Copier</translation>
+    </message>
+</context>
+<context>
     <name>TColorOut</name>
     <message>
         <source>&amp;Copy %1</source>
@@ -63,16 +74,6 @@
         <source>Copy %1 &amp;without quotes</source>
         <extracomment>%1 is the code, #3A7BD5</extracomment>
         <translation>Copier %1 &amp;sans guillemets</translation>
-    </message>
-    <message>
-        <source>Copy &amp;%1</source>
-        <extracomment>%1 is the colour in a CSS form: rgb(...), hsl(...) or oklch(...); its first letter is the accelerator</extracomment>
-        <translation>Copier &amp;%1</translation>
-    </message>
-    <message>
-        <source>Copy hw&amp;%1</source>
-        <extracomment>&quot;hw&quot; and %1 together are the colour&apos;s hwb(...) form; its &quot;b&quot; is the accelerator</extracomment>
-        <translation>Copier hw&amp;%1</translation>
     </message>
     <message>
         <source>Copy &amp;name %1</source>
@@ -86,6 +87,11 @@
     <message>
         <source>Pic&amp;k colour from screen</source>
         <translation>&amp;Prendre une couleur à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <extracomment>%1 is the colour in a CSS form, rgb(...), hsl(...), hwb(...) or oklch(...), with its accelerator letter marked (&amp;)</extracomment>
+        <translation>Copier %1</translation>
     </message>
 </context>
 <context>
@@ -123,11 +129,6 @@
 </context>
 <context>
     <name>TCommandLine</name>
-    <message>
-        <source>hex, quoted, rgb, hsl, hwb or oklch</source>
-        <extracomment>the names of --format&apos;s formats, which stay as they are</extracomment>
-        <translation>hex, quoted, rgb, hsl, hwb ou oklch</translation>
-    </message>
     <message>
         <source>%1 is transparent, and Quorvel shows opaque colours only</source>
         <extracomment>%1 is the colour text the user gave, in quotes</extracomment>
@@ -195,6 +196,26 @@
         <translation>&apos;--pick&apos; ne prend pas de couleur</translation>
     </message>
     <message>
+        <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
+        <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
+        <translation>%1 est calculé par un navigateur sur sa page, ce n&apos;est pas une couleur fixe&#xa0;: %2 a besoin d&apos;une page</translation>
+    </message>
+    <message>
+        <source>%1 is no colour: %2 cannot be read</source>
+        <extracomment>%1 is the text the user gave, in quotes; %2 the first part of it that could not be read, in quotes</extracomment>
+        <translation>%1 n&apos;est pas une couleur&#xa0;: %2 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>%1 is a list of format names, joined by &quot;, &quot;; %2 the last name</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>a line of --help for one format: %1 is the code, %2 what is said of it</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>Usage: quorvel [COLOUR]
        quorvel --print [--format FORMAT] [COLOUR]
        quorvel --pick [--format FORMAT] [--copy]
@@ -212,13 +233,7 @@ Pick an RGB colour and copy its HTML code.
   --pick             show no window: pick one colour from the screen, print
                      its code and exit (status 1 when cancelled)
   --format FORMAT    how --print and --pick write the code:
-                       hex     #3A7BD5 (the default)
-                       quoted  &quot;#3A7BD5&quot;, as Copy gives it
-                       rgb     rgb(58, 123, 213)
-                       hsl     hsl(215 65% 53.2%)
-                       hwb     hwb(215 22.8% 16.4%)
-                       oklch   oklch(58.6% 0.153 257.2)
-  --copy             with --pick: also put the code on the clipboard, where
+%1  --copy             with --pick: also put the code on the clipboard, where
                      it stays after the program ends (status 3, the code
                      printed and one line on why, where it cannot)
   -h, --help         show this help and exit
@@ -246,13 +261,7 @@ Choisir une couleur RVB et copier son code HTML.
   --pick             sans fenêtre : prendre une couleur à l&apos;écran, afficher
                      son code et quitter (état 1 en cas d&apos;annulation)
   --format FORMAT    comment --print et --pick écrivent le code :
-                       hex     #3A7BD5 (par défaut)
-                       quoted  &quot;#3A7BD5&quot;, comme le donne Copier
-                       rgb     rgb(58, 123, 213)
-                       hsl     hsl(215 65% 53.2%)
-                       hwb     hwb(215 22.8% 16.4%)
-                       oklch   oklch(58.6% 0.153 257.2)
-  --copy             avec --pick : mettre aussi le code dans le
+%1  --copy             avec --pick : mettre aussi le code dans le
                      presse-papiers, où il reste après la fin du programme
                      (état 3, le code affiché et une ligne sur la raison,
                      là où c&apos;est impossible)
@@ -262,16 +271,6 @@ Choisir une couleur RVB et copier son code HTML.
 Les options propres à Qt, comme -platform, -style et -display, marchent
 comme dans tout programme Qt.  Voir quorvel(1).
 </translation>
-    </message>
-    <message>
-        <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
-        <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
-        <translation>%1 est calculé par un navigateur sur sa page, ce n&apos;est pas une couleur fixe&#xa0;: %2 a besoin d&apos;une page</translation>
-    </message>
-    <message>
-        <source>%1 is no colour: %2 cannot be read</source>
-        <extracomment>%1 is the text the user gave, in quotes; %2 the first part of it that could not be read, in quotes</extracomment>
-        <translation>%1 n&apos;est pas une couleur&#xa0;: %2 ne peut pas être lu</translation>
     </message>
 </context>
 <context>

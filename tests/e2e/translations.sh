@@ -53,7 +53,12 @@ for row in "${rows[@]}"; do
     help=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE $environment "$program" --help) || fail "$case_name: --help failed"
     grep -qxF -- "$help_line" <<<"$help" || fail "$case_name: no line '$help_line' in: $help"
     if [[ $name == English* ]]; then
-        [ "$help" = "$english_help" ] || fail "$case_name: the English help is not the source text"
+        # The format lines come from the table of formats, in the source's %1.
+        without_formats=$(python3 -c '
+import re, sys
+help = sys.stdin.read()
+sys.stdout.write(re.sub(r"(--format FORMAT [^\n]*\n)(?: {23}[a-z]+ +[^\n]*\n)+", r"\1", help))' <<<"$help")
+        [ "$without_formats" = "${english_help/\%1/}" ] || fail "$case_name: the English help is not the source text"
     fi
     status=0
     # shellcheck disable=SC2086

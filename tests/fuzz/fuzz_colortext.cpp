@@ -4,7 +4,7 @@
 // the text holds, and every colour it accepts is written in each of the
 // program's forms that read back as that colour.
 #include "colour/ColorReader.h"
-#include "colour/ColorText.h"
+#include "colour/ColorFormats.h"
 
 #include <QString>
 
@@ -52,10 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check((*reading.Color >> 24) == 0, "a colour with a fourth byte", text);
 
     const TColor colour = *reading.Color;
-    const TChannels c = Unpack_Color(colour);
-    for (const QString &written : {Color_Hex_Text(c.Red, c.Green, c.Blue), Color_Code_Text(c.Red, c.Green, c.Blue),
-                                   Color_Rgb_Text(c.Red, c.Green, c.Blue), Color_Hsl_Text(colour),
-                                   Color_Hwb_Text(colour), Color_Oklch_Text(colour)}) {
+    for (const TColorFormat &format : Color_Formats()) {
+        const QString written = format.Write(colour);
         check(Parse_Color_Text(written) == colour, "a written form reads back as another colour", written);
     }
     return 0;

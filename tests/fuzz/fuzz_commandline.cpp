@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (line.Color) {
         check(line.Action == TCommandLine::caRun, "a colour for an action that takes none", arguments);
-        check(!Format_Color(*line.Color, line.Format).isEmpty(), "a colour with no code", arguments);
+        check(line.Format && !line.Format->Write(*line.Color).isEmpty(), "a colour with no code", arguments);
     }
     return 0;
 }
