@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "../colour/ColorReader.h"
+#include "../colour/Contrast.h"
 #include "../colour/ColorText.h"
 
 #include <QCoreApplication>
@@ -111,18 +112,16 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
     bool help = false;
     bool version = false;
     bool pick = false;
+    bool contrast = false;
     std::optional<QString> format;
-    std::optional<QString> colourText;
+    QStringList colourTexts;
     bool onlyColours = false; // after "--"
 
     for (int i = 1; i < Arguments.size(); ++i) {
         const QString &argument = Arguments.at(i);
         const bool option = !onlyColours && argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
         if (!option) {
-            if (colourText)
-                return failed(QCoreApplication::translate("TCommandLine", "one colour at most, not '%1' and '%2'")
-                                  .arg(shown(*colourText), shown(argument)));
-            colourText = argument;
+            colourTexts << argument;
             continue;
         }
         if (argument == QLatin1String("--")) {
@@ -150,6 +149,10 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
             pick = true;
         } else if (argument == QLatin1String("--copy")) {
             line.Copy = true;
+        } else if (argument == QLatin1String("--contrast")) {
+            contrast = true;
+        } else if (argument == QLatin1String("--suggest")) {
+            line.Suggest = true;
         } else if (argument == QLatin1String("--format") || argument.startsWith(QLatin1String("--format="))) {
             if (joined) {
                 format = argument.mid(argument.indexOf(QLatin1Char('=')) + 1);
@@ -176,9 +179,34 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         if (!known)
             return failed(QCoreApplication::translate("TCommandLine", "unknown format '%1' (%2)").arg(shown(*format), formatNames()));
         line.Format = known;
-        if (!line.Print && !pick)
-            return failed(QCoreApplication::translate("TCommandLine", "'--format' goes with '--print' or '--pick'"));
+        if (!line.Print && !pick && !line.Suggest)
+            return failed(QCoreApplication::translate("TCommandLine",
+                                                      "'--format' goes with '--print', '--pick' or '--suggest'"));
     }
+    if (line.Suggest && !contrast)
+        return failed(QCoreApplication::translate("TCommandLine", "'--suggest' goes with '--contrast'"));
+    if (contrast) {
+        if (pick || line.Print || line.Copy)
+            return failed(QCoreApplication::translate("TCommandLine", "'--contrast' goes with no other action"));
+        if (colourTexts.size() != 2)
+            return failed(QCoreApplication::translate("TCommandLine",
+                                                      "'--contrast' takes two colours, the text's and the background's"));
+        std::optional<TColor> colours[2];
+        for (int i = 0; i < 2; ++i) {
+            const TColorReading reading = Read_Color_Text(colourTexts.at(i));
+            if (!reading.Color)
+                return failed(refusal(colourTexts.at(i), reading));
+            colours[i] = reading.Color;
+        }
+        line.Color = colours[0];
+        line.Background = colours[1];
+        line.Action = TCommandLine::caContrast;
+        return line;
+    }
+    if (colourTexts.size() > 1)
+        return failed(QCoreApplication::translate("TCommandLine", "one colour at most, not '%1' and '%2'")
+                          .arg(shown(colourTexts.at(0)), shown(colourTexts.at(1))));
+    const std::optional<QString> colourText = colourTexts.isEmpty() ? std::nullopt : std::optional(colourTexts.at(0));
     if (line.Copy && !pick)
         return failed(QCoreApplication::translate("TCommandLine", "'--copy' goes with '--pick'"));
     if (pick && (line.Print || colourText))
@@ -218,6 +246,7 @@ QString Usage_Text()
         "Usage: quorvel [COLOUR]\n"
         "       quorvel --print [--format FORMAT] [COLOUR]\n"
         "       quorvel --pick [--format FORMAT] [--copy]\n"
+        "       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND\n"
         "\n"
         "Pick an RGB colour and copy its HTML code.\n"
         "\n"
@@ -236,12 +265,41 @@ QString Usage_Text()
         "  --copy             with --pick: also put the code on the clipboard, where\n"
         "                     it stays after the program ends (status 3, the code\n"
         "                     printed and one line on why, where it cannot)\n"
+        "  --contrast TEXT BACKGROUND\n"
+        "                     show no window: print the contrast of the two colours,\n"
+        "                     WCAG 2.2's ratio cut to two decimals, its five\n"
+        "                     verdicts and APCA's Lc, one a line (status 0 where the\n"
+        "                     text meets AA for normal text, 1 where it does not)\n"
+        "  --suggest          with --contrast: also print the nearest text colours\n"
+        "                     that reach 4.5:1 and 7:1, in the --format asked for\n"
         "  -h, --help         show this help and exit\n"
         "  -v, --version      show the version and exit\n"
         "\n"
         "Qt's own options, such as -platform, -style and -display, work as in\n"
         "every Qt program.  See quorvel(1).\n")
         .arg(formatLines());
+}
+
+TContrastReport Contrast_Report(const TCommandLine &Line)
+{
+    // Words for scripts, the same in every language.
+    const TColor text = Line.Color.value_or(clBlack);
+    const TColor background = Line.Background.value_or(clWhite);
+    const double ratio = Contrast_Ratio(text, background);
+    const TContrastVerdicts v = Contrast_Verdicts(ratio);
+    const auto verdict = [](bool passes) { return passes ? QLatin1String("pass") : QLatin1String("fail"); };
+    QString out = QStringLiteral("ratio %1:1\n").arg(Contrast_Ratio_Text(ratio));
+    out += QStringLiteral("text-aa %1\ntext-aaa %2\nlarge-aa %3\nlarge-aaa %4\ngraphics-aa %5\n")
+               .arg(verdict(v.TextAA), verdict(v.TextAAA), verdict(v.LargeAA), verdict(v.LargeAAA),
+                    verdict(v.GraphicsAA));
+    out += QStringLiteral("apca-lc %1\n").arg(Apca_Contrast_Text(Apca_Contrast(text, background)));
+    if (Line.Suggest) {
+        for (const auto &[key, threshold] : {std::pair{"suggest-aa", Contrast_AA}, std::pair{"suggest-aaa", Contrast_AAA}}) {
+            const std::optional<TPassingText> found = Nearest_Passing_Text(text, background, threshold);
+            out += QStringLiteral("%1 %2\n").arg(QLatin1String(key), found ? Line.Format->Write(found->Color) : QStringLiteral("none"));
+        }
+    }
+    return {out, v.TextAA ? 0 : 1};
 }
 
 QString Version_Text()

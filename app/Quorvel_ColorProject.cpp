@@ -127,6 +127,11 @@ int main(int argc, char *argv[])
     case TCommandLine::caError:
         writeText(stderr, line.Error + QLatin1Char('\n'));
         return 2;
+    case TCommandLine::caContrast: {
+        const TContrastReport report = Contrast_Report(line);
+        writeText(stdout, report.Text);
+        return report.Status;
+    }
     case TCommandLine::caRun:
     case TCommandLine::caPick:
         break;

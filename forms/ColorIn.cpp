@@ -38,6 +38,9 @@ TColorIn::TColorIn(QWidget *Form, TColorHost &Host, QList<const QObject *> Own)
 {
     auto *paste = new QShortcut(form);
     paste->setKeys(QKeySequence::Paste);
+    // A part of a window pastes where the focus is within it.
+    if (!form->isWindow())
+        paste->setContext(Qt::WidgetWithChildrenShortcut);
     connect(paste, &QShortcut::activated, this, &TColorIn::Paste);
     form->setAcceptDrops(true);
     form->installEventFilter(this);

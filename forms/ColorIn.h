@@ -9,7 +9,8 @@ class QWidget;
 
 // Colours that come into the main window: Ctrl+V or Shift+Insert pastes
 // the clipboard's colour, and a drop anywhere on the window sets a dragged
-// colour (application/x-color) or colour text.  Both read the data the
+// colour (application/x-color) or colour text.  Given a part of a window,
+// it takes drops on that part, and pastes where the focus is within it.  Both read the data the
 // same way.  A colour that comes in is set as a colour button sets it;
 // anything else changes nothing, and a paste of it beeps.
 class TColorIn : public QObject

@@ -124,6 +124,10 @@ QMenu *TColorOut::PanelMenu(TImage *Panel)
         //: %1 is the colour's CSS name, such as teal
         menu->addAction(tr("Copy &name %1").arg(*name), this, copy(*name));
     menu->addSeparator();
+    //: opens the Contrast window for this colour as the text colour
+    QAction *contrast = menu->addAction(tr("Con&trast..."), this, [this, color] { commands.Contrast(color); });
+    contrast->setShortcut(QKeySequence(Contrast_Shortcut));
+    menu->addSeparator();
     // Always enabled: asking the clipboard's owner what it holds could keep
     // the menu waiting on a program that does not answer.  A paste of
     // something that is no colour beeps.

@@ -3,12 +3,14 @@
 #include "AboutUnit.h"
 #include "ColorIn.h"
 #include "ColorOut.h"
+#include "ContrastUnit.h"
 #include "PickSession.h"
 
 #include "../painter/ColorPanel.h"
 #include "../platform/Form.h"
 
 #include <QContextMenuEvent>
+#include <QShortcut>
 
 TForm_Main *Form_Main = nullptr;
 
@@ -26,7 +28,17 @@ TForm_Main::TForm_Main(QWidget *parent)
     pickSession = new TPickSession(this, *this);
     colourOut = new TColorOut(this, *this, Image_RGB, Image_Safe,
                               {[this] { colourIn->Paste(); }, [this] { pickSession->Start(); },
-                               [this] { return pickSession->Why_Unavailable(); }});
+                               [this] { return pickSession->Why_Unavailable(); },
+                               [this](TColor Color) { Show_Contrast(Color); }});
+    auto *contrastKey = new QShortcut(QKeySequence(Contrast_Shortcut), this);
+    connect(contrastKey, &QShortcut::activated, this, [this] { Show_Contrast(Color_RGB); });
+}
+
+void TForm_Main::Show_Contrast(TColor Text)
+{
+    if (!contrast)
+        contrast = new TForm_Contrast(this, *this);
+    contrast->Open(Text);
 }
 
 void TForm_Main::FormCreate()

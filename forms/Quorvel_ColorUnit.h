@@ -13,6 +13,7 @@
 //   paste, drop      ─> TColorIn  ─┐
 //   pick from screen ─> TPickSession ─> Set_Color, the colour buttons' path
 //   drags, the panels' menu ─> TColorOut: the colours shown, Copy_Text
+//   Ctrl+T, the menu's Contrast ─> TForm_Contrast, the RGB colour its text
 //
 // Updating is the guard that keeps Update_All from running inside itself.
 // The three classes of colour traffic see the window only as a TColorHost.
@@ -28,6 +29,7 @@
 
 class TColorIn;
 class TColorOut;
+class TForm_Contrast;
 class TPickSession;
 
 class TForm_Main : public QWidget, public Ui::TForm_Main, public TColorHost
@@ -51,6 +53,8 @@ public Q_SLOTS:
     void BitBtn_CloseClick();
     void KivColorButtons1Change();
     void BitBtn_AboutClick();
+    // Opens the Contrast window, Text its text colour.
+    void Show_Contrast(TColor Text);
 
 public:
     // Sets all three channels with one update, as a colour button does.
@@ -71,6 +75,7 @@ private:
     TColorIn *colourIn = nullptr;
     TPickSession *pickSession = nullptr;
     TColorOut *colourOut = nullptr;
+    TForm_Contrast *contrast = nullptr; // made on first use
 };
 
 extern TForm_Main *Form_Main;

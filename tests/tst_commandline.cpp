@@ -17,6 +17,8 @@ private Q_SLOTS:
     void formats_data();
     void formats();
     void everyFormatIsDocumented();
+    void contrastReport_data();
+    void contrastReport();
 };
 
 void TestCommandLine::parses_data()
@@ -124,6 +126,16 @@ void TestCommandLine::refuses_data()
     QTest::newRow("pick with a colour") << QStringList{"--pick", "#FFFFFF"} << "'--pick' takes no colour";
     QTest::newRow("pick and print") << QStringList{"--pick", "--print"} << "do not go together";
     QTest::newRow("Qt option without its value") << QStringList{"-platform"} << "'-platform' needs a value";
+    QTest::newRow("--contrast with one colour") << QStringList{"--contrast", "red"} << "'--contrast' takes two colours";
+    QTest::newRow("--contrast with three") << QStringList{"--contrast", "red", "blue", "lime"}
+                                           << "'--contrast' takes two colours";
+    QTest::newRow("--contrast, a background that is no colour") << QStringList{"--contrast", "red", "nocolour"}
+                                                                << "'nocolour' is no colour";
+    QTest::newRow("--contrast and --pick") << QStringList{"--contrast", "--pick", "red", "blue"}
+                                           << "'--contrast' goes with no other action";
+    QTest::newRow("--suggest alone") << QStringList{"--suggest", "red"} << "'--suggest' goes with '--contrast'";
+    QTest::newRow("--format with --contrast alone") << QStringList{"--contrast", "--format", "rgb", "red", "blue"}
+                                                    << "'--format' goes with";
 }
 
 void TestCommandLine::refuses()
@@ -185,6 +197,42 @@ void TestCommandLine::everyFormatIsDocumented()
         QVERIFY2(manual.contains(QStringLiteral(".B ") + name + QLatin1Char('\n')) && manual.contains(manualCode),
                  qPrintable(name + QLatin1String(" or ") + manualCode + QLatin1String(" not in the manual page")));
     }
+}
+
+void TestCommandLine::contrastReport_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("status");
+    const QString figures = QStringLiteral("ratio 4.47:1\ntext-aa fail\ntext-aaa fail\nlarge-aa pass\nlarge-aaa fail\n"
+                                           "graphics-aa pass\napca-lc 71.1\n");
+    QTest::newRow("#777 on white fails AA") << QStringList{"--contrast", "#777", "white"} << figures << 1;
+    QTest::newRow("with suggestions") << QStringList{"--contrast", "--suggest", "#777", "white"}
+                                      << figures + "suggest-aa #767676\nsuggest-aaa #595959\n" << 1;
+    QTest::newRow("suggestions in a format") << QStringList{"--contrast", "--suggest", "--format", "rgb", "#777", "white"}
+                                             << figures + "suggest-aa rgb(118, 118, 118)\nsuggest-aaa rgb(89, 89, 89)\n"
+                                             << 1;
+    QTest::newRow("black on white passes") << QStringList{"--contrast", "black", "white"}
+                                           << "ratio 21.00:1\ntext-aa pass\ntext-aaa pass\nlarge-aa pass\n"
+                                              "large-aaa pass\ngraphics-aa pass\napca-lc 106.0\n"
+                                           << 0;
+    QTest::newRow("nothing reaches 7:1 on mid-grey")
+        << QStringList{"--contrast", "--suggest", "#303030", "#777777"}
+        << "ratio 2.94:1\ntext-aa fail\ntext-aaa fail\nlarge-aa fail\nlarge-aaa fail\ngraphics-aa fail\n"
+           "apca-lc 26.5\nsuggest-aa #060606\nsuggest-aaa none\n"
+        << 1;
+}
+
+void TestCommandLine::contrastReport()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, report);
+    QFETCH(int, status);
+    const TCommandLine line = Parse_Command_Line(QStringList{"quorvel"} + arguments);
+    QCOMPARE(line.Action, TCommandLine::caContrast);
+    const TContrastReport got = Contrast_Report(line);
+    QCOMPARE(got.Text, report);
+    QCOMPARE(got.Status, status);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

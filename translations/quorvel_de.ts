@@ -93,6 +93,11 @@
         <extracomment>%1 is the colour in a CSS form, rgb(...), hsl(...), hwb(...) or oklch(...), with its accelerator letter marked (&amp;)</extracomment>
         <translation>%1 kopieren</translation>
     </message>
+    <message>
+        <source>Con&amp;trast...</source>
+        <extracomment>opens the Contrast window for this colour as the text colour</extracomment>
+        <translation>Kontras&amp;t...</translation>
+    </message>
 </context>
 <context>
     <name>TColorPortal</name>
@@ -180,10 +185,6 @@
         <translation>unbekanntes Format &apos;%1&apos; (%2)</translation>
     </message>
     <message>
-        <source>&apos;--format&apos; goes with &apos;--print&apos; or &apos;--pick&apos;</source>
-        <translation>&apos;--format&apos; gehört zu &apos;--print&apos; oder &apos;--pick&apos;</translation>
-    </message>
-    <message>
         <source>&apos;--copy&apos; goes with &apos;--pick&apos;</source>
         <translation>&apos;--copy&apos; gehört zu &apos;--pick&apos;</translation>
     </message>
@@ -216,9 +217,26 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>&apos;--format&apos; goes with &apos;--print&apos;, &apos;--pick&apos; or &apos;--suggest&apos;</source>
+        <translation>&apos;--format&apos; gehört zu &apos;--print&apos;, &apos;--pick&apos; oder &apos;--suggest&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--suggest&apos; goes with &apos;--contrast&apos;</source>
+        <translation>&apos;--suggest&apos; gehört zu &apos;--contrast&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--contrast&apos; goes with no other action</source>
+        <translation>&apos;--contrast&apos; geht mit keiner anderen Aktion</translation>
+    </message>
+    <message>
+        <source>&apos;--contrast&apos; takes two colours, the text&apos;s and the background&apos;s</source>
+        <translation>&apos;--contrast&apos; nimmt zwei Farben, die des Textes und die des Hintergrunds</translation>
+    </message>
+    <message>
         <source>Usage: quorvel [COLOUR]
        quorvel --print [--format FORMAT] [COLOUR]
        quorvel --pick [--format FORMAT] [--copy]
+       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND
 
 Pick an RGB colour and copy its HTML code.
 
@@ -236,6 +254,13 @@ Pick an RGB colour and copy its HTML code.
 %1  --copy             with --pick: also put the code on the clipboard, where
                      it stays after the program ends (status 3, the code
                      printed and one line on why, where it cannot)
+  --contrast TEXT BACKGROUND
+                     show no window: print the contrast of the two colours,
+                     WCAG 2.2&apos;s ratio cut to two decimals, its five
+                     verdicts and APCA&apos;s Lc, one a line (status 0 where the
+                     text meets AA for normal text, 1 where it does not)
+  --suggest          with --contrast: also print the nearest text colours
+                     that reach 4.5:1 and 7:1, in the --format asked for
   -h, --help         show this help and exit
   -v, --version      show the version and exit
 
@@ -246,6 +271,7 @@ every Qt program.  See quorvel(1).
         <translation>Aufruf: quorvel [FARBE]
        quorvel --print [--format FORMAT] [FARBE]
        quorvel --pick [--format FORMAT] [--copy]
+       quorvel --contrast [--suggest [--format FORMAT]] TEXT HINTERGRUND
 
 Eine RGB-Farbe wählen und ihren HTML-Code kopieren.
 
@@ -265,6 +291,15 @@ Eine RGB-Farbe wählen und ihren HTML-Code kopieren.
                      wo er nach dem Ende des Programms bleibt (Status 3,
                      der Code ausgegeben und eine Zeile zum Grund, wo das
                      nicht geht)
+  --contrast TEXT HINTERGRUND
+                     kein Fenster zeigen: den Kontrast der beiden Farben
+                     ausgeben, das Verhältnis nach WCAG 2.2 auf zwei Stellen
+                     abgeschnitten, seine fünf Urteile und APCAs Lc, eines je
+                     Zeile (Status 0, wo der Text AA für normalen Text
+                     erfüllt, sonst 1)
+  --suggest          mit --contrast: auch die nächstgelegenen Textfarben
+                     ausgeben, die 4,5:1 und 7:1 erreichen, im Format von
+                     --format
   -h, --help         diese Hilfe zeigen und enden
   -v, --version      die Version zeigen und enden
 
@@ -334,6 +369,161 @@ Auf einem Bildschirm, der nur 256 Farben zeigt,
 können die Farben gerastert aussehen: Quorvel
 installiert keine eigene Palette, also mischt
 der Bildschirm die Farben, die er hat.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_Contrast</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>pastes the clipboard&apos;s colour as the text colour; every button of this window needs its own accelerator letter (&amp;)</comment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k</source>
+        <comment>picks the text colour from the screen</comment>
+        <translation>Vom &amp;Bildschirm</translation>
+    </message>
+    <message>
+        <source>&amp;Use main colour</source>
+        <comment>makes the main window&apos;s colour the text colour</comment>
+        <translation>&amp;Hauptfarbe</translation>
+    </message>
+    <message>
+        <source>S&amp;wap</source>
+        <comment>exchanges the text and the background colour</comment>
+        <translation>&amp;Tauschen</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Past&amp;e</source>
+        <comment>pastes the clipboard&apos;s colour as the background</comment>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Pi&amp;ck</source>
+        <comment>picks the background from the screen</comment>
+        <translation>Vom Bil&amp;dschirm</translation>
+    </message>
+    <message>
+        <source>Use &amp;main colour</source>
+        <comment>makes the main window&apos;s colour the background</comment>
+        <translation>Haupt&amp;farbe</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Beispieltext</translation>
+    </message>
+    <message>
+        <source>Normal text, 16 px</source>
+        <comment>sample text in the two colours, shown at 16 px</comment>
+        <translation>Normaler Text, 16 px</translation>
+    </message>
+    <message>
+        <source>Large text, 24 px</source>
+        <comment>sample text, shown at 24 px</comment>
+        <translation>Großer Text, 24 px</translation>
+    </message>
+    <message>
+        <source>Large bold text, 18.66 px</source>
+        <comment>sample text, shown bold at 18.66 px</comment>
+        <translation>Großer fetter Text, 18,66 px</translation>
+    </message>
+    <message>
+        <source>Nearest text colour that passes</source>
+        <translation>Nächstgelegene Textfarbe, die besteht</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <comment>makes the colour suggested for 4.5:1 the text colour</comment>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <comment>copies the code of the colour suggested for 4.5:1</comment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>App&amp;ly</source>
+        <comment>makes the colour suggested for 7:1 the text colour</comment>
+        <translation>Anwe&amp;nden</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the code of the colour suggested for 7:1</comment>
+        <translation>K&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <comment>closes the window, as Escape does</comment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>normal text, AA (4.5:1)</source>
+        <translation>normaler Text, AA (4,5:1)</translation>
+    </message>
+    <message>
+        <source>normal text, AAA (7:1)</source>
+        <translation>normaler Text, AAA (7:1)</translation>
+    </message>
+    <message>
+        <source>large text, AA (3:1)</source>
+        <translation>großer Text, AA (3:1)</translation>
+    </message>
+    <message>
+        <source>large text, AAA (4.5:1)</source>
+        <translation>großer Text, AAA (4,5:1)</translation>
+    </message>
+    <message>
+        <source>interface components and graphics (3:1)</source>
+        <translation>Bedienelemente und Grafiken (3:1)</translation>
+    </message>
+    <message>
+        <source>✓ Passes: %1</source>
+        <extracomment>a verdict: %1 is what is judged, such as &quot;normal text, AA (4.5:1)&quot;</extracomment>
+        <translation>✓ Bestanden: %1</translation>
+    </message>
+    <message>
+        <source>✗ Fails: %1</source>
+        <translation>✗ Nicht bestanden: %1</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast Lc %1 (a draft method of WCAG 3, no verdict)</source>
+        <extracomment>%1 is APCA&apos;s lightness contrast, such as 63.1 or -68.5</extracomment>
+        <translation>APCA-Helligkeitskontrast Lc %1 (Entwurfsverfahren von WCAG 3, ohne Urteil)</translation>
+    </message>
+    <message>
+        <source>Contrast ratio %1:1</source>
+        <extracomment>the contrast ratio, %1 with two decimals, such as 4.47</extracomment>
+        <translation>Kontrastverhältnis %1:1</translation>
+    </message>
+    <message>
+        <source>No text colour reaches %1 on this background</source>
+        <extracomment>%1 is a ratio, 4.5:1 or 7:1</extracomment>
+        <translation>Keine Textfarbe erreicht %1 auf diesem Hintergrund</translation>
+    </message>
+    <message>
+        <source>%1: %2 already reaches it</source>
+        <extracomment>%1 is a ratio, 4.5:1 or 7:1; %2 a colour&apos;s code, such as #767676</extracomment>
+        <translation>%1: %2 erreicht es schon</translation>
+    </message>
+    <message>
+        <source>%1: %2, ratio %3:1</source>
+        <translation>%1: %2, Verhältnis %3:1</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,11 @@
         <extracomment>%1 is the colour in a CSS form, rgb(...), hsl(...), hwb(...) or oklch(...), with its accelerator letter marked (&amp;)</extracomment>
         <translation>Copier %1</translation>
     </message>
+    <message>
+        <source>Con&amp;trast...</source>
+        <extracomment>opens the Contrast window for this colour as the text colour</extracomment>
+        <translation>Con&amp;traste...</translation>
+    </message>
 </context>
 <context>
     <name>TColorPortal</name>
@@ -180,10 +185,6 @@
         <translation>format inconnu &apos;%1&apos; (%2)</translation>
     </message>
     <message>
-        <source>&apos;--format&apos; goes with &apos;--print&apos; or &apos;--pick&apos;</source>
-        <translation>&apos;--format&apos; va avec &apos;--print&apos; ou &apos;--pick&apos;</translation>
-    </message>
-    <message>
         <source>&apos;--copy&apos; goes with &apos;--pick&apos;</source>
         <translation>&apos;--copy&apos; va avec &apos;--pick&apos;</translation>
     </message>
@@ -216,9 +217,26 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>&apos;--format&apos; goes with &apos;--print&apos;, &apos;--pick&apos; or &apos;--suggest&apos;</source>
+        <translation>&apos;--format&apos; va avec &apos;--print&apos;, &apos;--pick&apos; ou &apos;--suggest&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--suggest&apos; goes with &apos;--contrast&apos;</source>
+        <translation>&apos;--suggest&apos; va avec &apos;--contrast&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--contrast&apos; goes with no other action</source>
+        <translation>&apos;--contrast&apos; ne va avec aucune autre action</translation>
+    </message>
+    <message>
+        <source>&apos;--contrast&apos; takes two colours, the text&apos;s and the background&apos;s</source>
+        <translation>&apos;--contrast&apos; prend deux couleurs, celle du texte et celle du fond</translation>
+    </message>
+    <message>
         <source>Usage: quorvel [COLOUR]
        quorvel --print [--format FORMAT] [COLOUR]
        quorvel --pick [--format FORMAT] [--copy]
+       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND
 
 Pick an RGB colour and copy its HTML code.
 
@@ -236,6 +254,13 @@ Pick an RGB colour and copy its HTML code.
 %1  --copy             with --pick: also put the code on the clipboard, where
                      it stays after the program ends (status 3, the code
                      printed and one line on why, where it cannot)
+  --contrast TEXT BACKGROUND
+                     show no window: print the contrast of the two colours,
+                     WCAG 2.2&apos;s ratio cut to two decimals, its five
+                     verdicts and APCA&apos;s Lc, one a line (status 0 where the
+                     text meets AA for normal text, 1 where it does not)
+  --suggest          with --contrast: also print the nearest text colours
+                     that reach 4.5:1 and 7:1, in the --format asked for
   -h, --help         show this help and exit
   -v, --version      show the version and exit
 
@@ -246,6 +271,7 @@ every Qt program.  See quorvel(1).
         <translation>Usage : quorvel [COULEUR]
         quorvel --print [--format FORMAT] [COULEUR]
         quorvel --pick [--format FORMAT] [--copy]
+        quorvel --contrast [--suggest [--format FORMAT]] TEXTE FOND
 
 Choisir une couleur RVB et copier son code HTML.
 
@@ -265,6 +291,15 @@ Choisir une couleur RVB et copier son code HTML.
                      presse-papiers, où il reste après la fin du programme
                      (état 3, le code affiché et une ligne sur la raison,
                      là où c&apos;est impossible)
+  --contrast TEXTE FOND
+                     sans fenêtre&#xa0;: afficher le contraste des deux couleurs,
+                     le rapport des WCAG 2.2 tronqué à deux décimales, ses
+                     cinq verdicts et le Lc d&apos;APCA, un par ligne (code de
+                     sortie 0 si le texte satisfait AA pour un texte normal,
+                     1 sinon)
+  --suggest          avec --contrast&#xa0;: afficher aussi les couleurs de texte
+                     les plus proches qui atteignent 4,5:1 et 7:1, au format
+                     de --format
   -h, --help         afficher cette aide et quitter
   -v, --version      afficher la version et quitter
 
@@ -334,6 +369,161 @@ Sur un écran qui n&apos;affiche que 256 couleurs, les
 couleurs peuvent sembler tramées : Quorvel
 n&apos;installe pas de palette à lui, l&apos;écran mélange
 donc les couleurs dont il dispose.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_Contrast</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>pastes the clipboard&apos;s colour as the text colour; every button of this window needs its own accelerator letter (&amp;)</comment>
+        <translation>&amp;Coller</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k</source>
+        <comment>picks the text colour from the screen</comment>
+        <translation>&amp;Prélever</translation>
+    </message>
+    <message>
+        <source>&amp;Use main colour</source>
+        <comment>makes the main window&apos;s colour the text colour</comment>
+        <translation>Couleur pri&amp;ncipale</translation>
+    </message>
+    <message>
+        <source>S&amp;wap</source>
+        <comment>exchanges the text and the background colour</comment>
+        <translation>É&amp;changer</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Couleur d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Past&amp;e</source>
+        <comment>pastes the clipboard&apos;s colour as the background</comment>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Pi&amp;ck</source>
+        <comment>picks the background from the screen</comment>
+        <translation>Pré&amp;lever</translation>
+    </message>
+    <message>
+        <source>Use &amp;main colour</source>
+        <comment>makes the main window&apos;s colour the background</comment>
+        <translation>Couleur principal&amp;e</translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation>Texte d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Normal text, 16 px</source>
+        <comment>sample text in the two colours, shown at 16 px</comment>
+        <translation>Texte normal, 16 px</translation>
+    </message>
+    <message>
+        <source>Large text, 24 px</source>
+        <comment>sample text, shown at 24 px</comment>
+        <translation>Grand texte, 24 px</translation>
+    </message>
+    <message>
+        <source>Large bold text, 18.66 px</source>
+        <comment>sample text, shown bold at 18.66 px</comment>
+        <translation>Grand texte gras, 18,66 px</translation>
+    </message>
+    <message>
+        <source>Nearest text colour that passes</source>
+        <translation>Couleur de texte la plus proche qui réussit</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <comment>makes the colour suggested for 4.5:1 the text colour</comment>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <comment>copies the code of the colour suggested for 4.5:1</comment>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>App&amp;ly</source>
+        <comment>makes the colour suggested for 7:1 the text colour</comment>
+        <translation>Appli&amp;quer</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <comment>copies the code of the colour suggested for 7:1</comment>
+        <translation>Copie&amp;r</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <comment>closes the window, as Escape does</comment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>normal text, AA (4.5:1)</source>
+        <translation>texte normal, AA (4,5:1)</translation>
+    </message>
+    <message>
+        <source>normal text, AAA (7:1)</source>
+        <translation>texte normal, AAA (7:1)</translation>
+    </message>
+    <message>
+        <source>large text, AA (3:1)</source>
+        <translation>grand texte, AA (3:1)</translation>
+    </message>
+    <message>
+        <source>large text, AAA (4.5:1)</source>
+        <translation>grand texte, AAA (4,5:1)</translation>
+    </message>
+    <message>
+        <source>interface components and graphics (3:1)</source>
+        <translation>composants d&apos;interface et graphiques (3:1)</translation>
+    </message>
+    <message>
+        <source>✓ Passes: %1</source>
+        <extracomment>a verdict: %1 is what is judged, such as &quot;normal text, AA (4.5:1)&quot;</extracomment>
+        <translation>✓ Réussi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>✗ Fails: %1</source>
+        <translation>✗ Échec&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast Lc %1 (a draft method of WCAG 3, no verdict)</source>
+        <extracomment>%1 is APCA&apos;s lightness contrast, such as 63.1 or -68.5</extracomment>
+        <translation>Contraste de luminosité APCA Lc %1 (méthode en projet des WCAG 3, sans verdict)</translation>
+    </message>
+    <message>
+        <source>Contrast ratio %1:1</source>
+        <extracomment>the contrast ratio, %1 with two decimals, such as 4.47</extracomment>
+        <translation>Rapport de contraste %1:1</translation>
+    </message>
+    <message>
+        <source>No text colour reaches %1 on this background</source>
+        <extracomment>%1 is a ratio, 4.5:1 or 7:1</extracomment>
+        <translation>Aucune couleur de texte n&apos;atteint %1 sur cet arrière-plan</translation>
+    </message>
+    <message>
+        <source>%1: %2 already reaches it</source>
+        <extracomment>%1 is a ratio, 4.5:1 or 7:1; %2 a colour&apos;s code, such as #767676</extracomment>
+        <translation>%1&#xa0;: %2 l&apos;atteint déjà</translation>
+    </message>
+    <message>
+        <source>%1: %2, ratio %3:1</source>
+        <translation>%1&#xa0;: %2, rapport %3:1</translation>
     </message>
 </context>
 <context>

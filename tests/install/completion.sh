@@ -22,8 +22,9 @@ check() {
     [ "$got" = "$expected" ] || { echo "FAIL: '$*' completes to '$got', expected '$expected'"; exit 1; }
 }
 
-check "--help --version --print --pick --format --copy" quorvel -
-check "--copy" quorvel --pick --c
+check "--help --version --print --pick --format --copy --contrast --suggest" quorvel -
+check "--copy --contrast" quorvel --c
+check "--copy" quorvel --pick --cop
 check "--format" quorvel --fo
 check "--print --pick" quorvel --p
 check "hex quoted rgb hsl hwb oklch" quorvel --pick --format ""

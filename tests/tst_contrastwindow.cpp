@@ -1,0 +1,209 @@
+#include "colour/Contrast.h"
+#include "forms/ColorOut.h"
+#include "forms/ContrastUnit.h"
+#include "forms/Quorvel_ColorUnit.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+// The Contrast window as a user meets it: opened from the panels' menu and
+// by its key, its colours set by paste, swap and a suggestion, its figures
+// in words, every control a key away.
+class TestContrastWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensFromTheMenuAndItsKey();
+    void keepsTheBackgroundOfTheRun();
+    void pasteSwapAndSuggestions();
+    void verdictsInWords_data();
+    void verdictsInWords();
+    void whereNothingReaches();
+    void everyButtonHasItsOwnKey();
+    void escapeClosesAndTheSizeStays();
+
+private:
+    TForm_Contrast *contrast() const { return form->findChild<TForm_Contrast *>(); }
+    void openByKey();
+
+    std::unique_ptr<TForm_Main> form;
+};
+
+void TestContrastWindow::init()
+{
+    form = std::make_unique<TForm_Main>();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestContrastWindow::cleanup()
+{
+    form.reset();
+}
+
+void TestContrastWindow::openByKey()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY2(contrast() && contrast()->isVisible(), "Ctrl+T opened no Contrast window");
+    QVERIFY(QTest::qWaitForWindowActive(contrast()));
+}
+
+void TestContrastWindow::opensFromTheMenuAndItsKey()
+{
+    QVERIFY2(!contrast(), "the Contrast window is made before it is asked for");
+    form->Set_Color(Pack_Color(0x77, 0x77, 0x77));
+    auto *colourOut = form->findChild<TColorOut *>();
+    QVERIFY(colourOut);
+    std::unique_ptr<QMenu> menu(colourOut->PanelMenu(form->Image_RGB));
+    QAction *item = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QLatin1String("Con&trast..."))
+            item = action;
+    }
+    QVERIFY2(item, "no Contrast item in the panel's menu");
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    item->trigger();
+    QVERIFY(contrast() && contrast()->isVisible());
+    QCOMPARE(contrast()->Text_Color(), Pack_Color(0x77, 0x77, 0x77));
+    QCOMPARE(contrast()->Background_Color(), clWhite);
+    QCOMPARE(contrast()->Label_Ratio->text(), QStringLiteral("Contrast ratio 4.47:1"));
+    // A transient window of the main one, so that desktops float it.
+    QCOMPARE(contrast()->parentWidget(), form.get());
+    QVERIFY(contrast()->isWindow());
+
+    contrast()->hide();
+    form->Set_Color(clBlue);
+    openByKey();
+    QCOMPARE(contrast()->Text_Color(), clBlue);
+}
+
+void TestContrastWindow::keepsTheBackgroundOfTheRun()
+{
+    openByKey();
+    contrast()->Set_Colors(clBlack, clYellow);
+    contrast()->hide();
+    form->Set_Color(clRed);
+    openByKey();
+    QCOMPARE(contrast()->Text_Color(), clRed);
+    QCOMPARE(contrast()->Background_Color(), clYellow);
+}
+
+void TestContrastWindow::pasteSwapAndSuggestions()
+{
+    form->Set_Color(Pack_Color(0x77, 0x77, 0x77));
+    openByKey();
+    TForm_Contrast *w = contrast();
+    QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
+    w->Button_Background_Paste->click();
+    QCOMPARE(w->Background_Color(), Pack_Color(0, 0, 0x80));
+    QGuiApplication::clipboard()->setText(QStringLiteral("#FFFF00"));
+    w->Button_Text_Paste->click();
+    QCOMPARE(w->Text_Color(), clYellow);
+    QCOMPARE(w->Background_Color(), Pack_Color(0, 0, 0x80));
+    QTest::mouseClick(w->Button_Swap, Qt::LeftButton);
+    QCOMPARE(w->Text_Color(), Pack_Color(0, 0, 0x80));
+    QCOMPARE(w->Background_Color(), clYellow);
+    w->Button_Text_Main->click();
+    QCOMPARE(w->Text_Color(), Pack_Color(0x77, 0x77, 0x77));
+
+    // #777777 on yellow fails AA; the suggestion makes it pass, and its
+    // code goes on the clipboard as the main window copies.
+    QVERIFY(Contrast_Ratio(w->Text_Color(), w->Background_Color()) < 4.5);
+    QVERIFY(w->Button_Apply_AA->isEnabled());
+    w->Button_Copy_AA->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(QLatin1Char('#')) && copied.size() == 7, qPrintable(copied));
+    QTest::mouseClick(w->Button_Apply_AA, Qt::LeftButton);
+    QVERIFY(Contrast_Ratio(w->Text_Color(), w->Background_Color()) >= 4.5);
+    QCOMPARE(QStringLiteral("#%1").arg(w->Text_Color() & 0xFF, 2, 16, QLatin1Char('0')).toUpper(), copied.left(3));
+    QVERIFY2(!w->Button_Apply_AA->isEnabled(), "a colour that passes is offered as its own suggestion");
+    QVERIFY(w->Label_Text_AA->text().contains(QLatin1String("Passes")));
+}
+
+void TestContrastWindow::verdictsInWords_data()
+{
+    QTest::addColumn<uint>("text");
+    QTest::addColumn<uint>("background");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("verdicts"); // + passes, - fails: text AA, AAA, large AA, AAA, graphics
+    QTest::newRow("#777777 on white") << uint(Pack_Color(0x77, 0x77, 0x77)) << uint(clWhite) << "4.47" << "--+-+";
+    QTest::newRow("#767676 on white") << uint(Pack_Color(0x76, 0x76, 0x76)) << uint(clWhite) << "4.54" << "+-+++";
+    QTest::newRow("black on white") << uint(clBlack) << uint(clWhite) << "21.00" << "+++++";
+    QTest::newRow("equal") << uint(clRed) << uint(clRed) << "1.00" << "-----";
+}
+
+void TestContrastWindow::verdictsInWords()
+{
+    QFETCH(uint, text);
+    QFETCH(uint, background);
+    QFETCH(QString, ratio);
+    QFETCH(QString, verdicts);
+    openByKey();
+    TForm_Contrast *w = contrast();
+    w->Set_Colors(text, background);
+    QCOMPARE(w->Label_Ratio->text(), QStringLiteral("Contrast ratio %1:1").arg(ratio));
+    const QLabel *labels[] = {w->Label_Text_AA, w->Label_Text_AAA, w->Label_Large_AA, w->Label_Large_AAA,
+                              w->Label_Graphics_AA};
+    for (int i = 0; i < 5; ++i) {
+        const bool passes = verdicts.at(i) == u'+';
+        const QString shown = labels[i]->text();
+        // A mark and a word: not colour alone.
+        QVERIFY2(shown.startsWith(passes ? QStringLiteral("\u2713 Passes") : QStringLiteral("\u2717 Fails")),
+                 qPrintable(shown));
+    }
+    QVERIFY(w->Label_Apca->text().contains(QLatin1String("draft")));
+}
+
+void TestContrastWindow::whereNothingReaches()
+{
+    openByKey();
+    TForm_Contrast *w = contrast();
+    w->Set_Colors(Pack_Color(0x30, 0x30, 0x30), Pack_Color(0x77, 0x77, 0x77));
+    QCOMPARE(w->Label_Suggest_AAA->text(), QStringLiteral("No text colour reaches 7:1 on this background"));
+    QVERIFY(!w->Button_Apply_AAA->isEnabled());
+    QVERIFY(!w->Button_Copy_AAA->isEnabled());
+    QVERIFY(w->Button_Apply_AA->isEnabled());
+}
+
+void TestContrastWindow::everyButtonHasItsOwnKey()
+{
+    openByKey();
+    QSet<QChar> keys;
+    for (QAbstractButton *button : contrast()->findChildren<QAbstractButton *>()) {
+        const QString text = button->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text + QLatin1String(" has no key")));
+        const QChar key = text.at(at + 1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(text + QLatin1String(" shares its key")));
+        keys.insert(key);
+        QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(text + QLatin1String(" is not reached by Tab")));
+    }
+}
+
+void TestContrastWindow::escapeClosesAndTheSizeStays()
+{
+    openByKey();
+    TForm_Contrast *w = contrast();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QSize size = w->size();
+    w->Set_Colors(Pack_Color(0x30, 0x30, 0x30), Pack_Color(0x77, 0x77, 0x77));
+    QCOMPARE(w->size(), size);
+    w->Set_Colors(clBlack, clWhite);
+    QCOMPARE(w->size(), size);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+}
+
+QTEST_MAIN(TestContrastWindow)
+#include "tst_contrastwindow.moc"
