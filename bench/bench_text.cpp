@@ -5,6 +5,7 @@
 // write (a batch of colours spread over the cube), in nanoseconds.
 #include "colour/ColorReader.h"
 #include "colour/ColorText.h"
+#include "colour/Contrast.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -76,6 +77,24 @@ int main(int argc, char *argv[])
     for (const auto &w : writes) {
         const double ns = medianNs(rounds, [&](int i) { (void)w.write(TColor(i) * 8388u % (1u << 24)); });
         std::printf("write %-28s %8.0f ns\n", w.name, ns);
+    }
+    // The Contrast window's work for one pair of colours: the figure and its
+    // verdicts, APCA's Lc, and each suggestion, for pairs spread over the cube.
+    const auto pair = [](int i) {
+        return std::pair{TColor(i) * 8388u % (1u << 24), TColor(i) * 2654435u % (1u << 24)};
+    };
+    const double figure = medianNs(rounds, [&](int i) {
+        const auto [text, background] = pair(i);
+        (void)Contrast_Verdicts(Contrast_Ratio(text, background));
+        (void)Apca_Contrast(text, background);
+    });
+    std::printf("contrast: ratio, verdicts and Lc        %8.0f ns\n", figure);
+    for (const double threshold : {Contrast_AA, Contrast_AAA}) {
+        const double ns = medianNs(rounds, [&](int i) {
+            const auto [text, background] = pair(i);
+            (void)Nearest_Passing_Text(text, background, threshold);
+        });
+        std::printf("contrast: the nearest passing, %-4s    %8.0f ns\n", threshold == Contrast_AA ? "AA" : "AAA", ns);
     }
     return EXIT_SUCCESS;
 }

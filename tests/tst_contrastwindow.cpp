@@ -3,7 +3,10 @@
 #include "forms/ContrastUnit.h"
 #include "forms/Quorvel_ColorUnit.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QTest>
 
@@ -23,6 +26,7 @@ private Q_SLOTS:
     void opensFromTheMenuAndItsKey();
     void keepsTheBackgroundOfTheRun();
     void pasteSwapAndSuggestions();
+    void dropsOnEitherColour();
     void verdictsInWords_data();
     void verdictsInWords();
     void whereNothingReaches();
@@ -128,6 +132,29 @@ void TestContrastWindow::pasteSwapAndSuggestions()
     QCOMPARE(QStringLiteral("#%1").arg(w->Text_Color() & 0xFF, 2, 16, QLatin1Char('0')).toUpper(), copied.left(3));
     QVERIFY2(!w->Button_Apply_AA->isEnabled(), "a colour that passes is offered as its own suggestion");
     QVERIFY(w->Label_Text_AA->text().contains(QLatin1String("Passes")));
+}
+
+void TestContrastWindow::dropsOnEitherColour()
+{
+    openByKey();
+    TForm_Contrast *w = contrast();
+    w->Set_Colors(clBlack, clWhite);
+    QMimeData mime;
+    mime.setText(QStringLiteral("teal"));
+    const auto dropOn = [&](QWidget *target) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    };
+    dropOn(w->GroupBox_Background);
+    QCOMPARE(w->Background_Color(), Pack_Color(0, 0x80, 0x80));
+    QCOMPARE(w->Text_Color(), clBlack);
+    mime.setColorData(QColor(0xFF, 0x00, 0xFF));
+    dropOn(w->GroupBox_Text);
+    QCOMPARE(w->Text_Color(), Pack_Color(0xFF, 0, 0xFF));
+    QCOMPARE(w->Background_Color(), Pack_Color(0, 0x80, 0x80));
 }
 
 void TestContrastWindow::verdictsInWords_data()

@@ -50,6 +50,27 @@ currentcolor|not a fixed colour
 --format rgb|'--format'
 --copy|'--copy'
 #000000 #FFFFFF|one colour
+--contrast #777 nocolour|'nocolour' is no colour
+--contrast red|two colours
+--suggest red|'--suggest'
+ROWS
+echo "ok - $case_name"
+
+# The figures themselves are the unit tests'; here the program as a script
+# runs it: no display, one figure a line, the status the verdict.
+case_name="--contrast prints the figures with no display, its status AA for normal text"
+while IFS='|' read -r args status_expected first last; do
+    # shellcheck disable=SC2086
+    run_without_display $args
+    [ "$status" -eq "$status_expected" ] || fail "$case_name: '$args' gave status $status: $(cat "$workdir/err")"
+    [ "$(head -n 1 "$workdir/out")" = "$first" ] && [ "$(tail -n 1 "$workdir/out")" = "$last" ] ||
+        fail "$case_name: '$args' printed $(cat "$workdir/out")"
+    [ ! -s "$workdir/err" ] || fail "$case_name: '$args' wrote to standard error"
+done <<'ROWS'
+--contrast #777 white|1|ratio 4.47:1|apca-lc 71.1
+--contrast #767676 white|0|ratio 4.54:1|apca-lc 71.6
+--contrast --suggest --format rgb #777 white|1|ratio 4.47:1|suggest-aaa rgb(89, 89, 89)
+--contrast --suggest #303030 #777777|1|ratio 2.94:1|suggest-aaa none
 ROWS
 echo "ok - $case_name"
 

@@ -311,3 +311,30 @@ restored_panel_is() {
 wait_for 15 restored_panel_is 102030 || fail "$case_name: the preview was not undone: $(panel_colour rgb)"
 expect_code rgb '"#102030"'
 echo "ok - $case_name"
+close_program
+
+# The Contrast window picks as the main window does, for the colour whose
+# Pick was pressed.  Its background shows in the sample frame's empty
+# right-hand part.
+case_name="the Contrast window: Ctrl+T opens it, its background picked from the screen, Swap"
+start_program "$program" '#777777'
+focus "$window"
+key ctrl+t
+wait_for 15 xdotool search --onlyvisible --name '^Contrast' || fail "$case_name: Ctrl+T opened no Contrast window"
+contrast=$(xdotool search --onlyvisible --name '^Contrast' | awk 'NR == 1')
+read -r c_x c_y c_w _ < <(window_geometry "$contrast")
+sample_is() {
+    [ "$(screen_pixel "$((c_x + c_w - 30))" "$((c_y + 170))")" = "$1" ]
+}
+wait_for 15 sample_is FFFFFF || fail "$case_name: the background is not white: $(screen_pixel "$((c_x + c_w - 30))" "$((c_y + 170))")"
+focus "$contrast"
+key alt+c
+wait_for 15 "$x11" held || fail "$case_name: the background's Pick started no pick"
+xdotool mousemove 2 760 click 1 # the ground, clear of both windows
+wait_for 15 eval '! "$x11" held' || fail "$case_name: the pick did not end"
+wait_for 15 sample_is "$ground" || fail "$case_name: the background is not the picked $ground"
+key alt+w
+wait_for 15 sample_is 777777 || fail "$case_name: Swap did not make the text colour the background"
+key Escape
+wait_for 15 eval '! xdotool search --onlyvisible --name "^Contrast"' || fail "$case_name: Escape left the window open"
+echo "ok - $case_name"
