@@ -169,7 +169,9 @@ int main(int argc, char *argv[])
     Form_Main = &mainForm;
     // Every window carries the program's icon, the About window too.
     QApplication::setWindowIcon(Form_Main->windowIcon());
-    TForm_About aboutForm;
+    // A dialog of the main window: desktops float it over the main one
+    // (sway tiled it over the whole screen without a parent).
+    TForm_About aboutForm(Form_Main);
     Form_About = &aboutForm;
 
     if (line.Color)

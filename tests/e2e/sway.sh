@@ -103,6 +103,51 @@ close_program() {
     [ "$status" -eq 0 ] || fail "$case_name: exit code $status: $(cat "$workdir/program.log")"
 }
 
+# window_is TITLE floating|tiled: sway shows a window of that title so.
+window_is() {
+    swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node, floating):
+    if node.get("app_id") == "org.quorvel.Quorvel" and node.get("name") == sys.argv[1]:
+        sys.exit(0 if floating == (sys.argv[2] == "floating") else 1)
+    for child in node.get("nodes", []):
+        walk(child, floating)
+    for child in node.get("floating_nodes", []):
+        walk(child, True)
+walk(json.load(sys.stdin), False)
+sys.exit(1)' "$1" "$2"
+}
+shows() {
+    swaymsg -t get_tree | grep -qF "\"name\": \"$1\""
+}
+# keys_until TITLE WTYPE-ARG...: types until a window of that title shows;
+# the virtual keyboard's first keys may be lost, as copy_from_menu says.
+keys_until() {
+    local title=$1 try
+    shift
+    for try in 1 2 3 4 5; do
+        wtype -s 50 "$@"
+        if wait_for 5 shows "$title"; then
+            return 0
+        fi
+    done
+    fail "$case_name: no window '$title' showed"
+}
+
+case_name="the About and the Contrast window float over the main window, as dialogs of it"
+start_program '#3A7BD5'
+# Tab to About from the red bar, and press it.
+keys_until "About Quorvel" -k Escape -k Tab -k Tab -k Tab -k Tab -k Tab -k space
+wait_for 15 window_is "About Quorvel" floating || fail "$case_name: the About window is tiled"
+wtype -s 50 -k Return
+wait_for 15 eval '! shows "About Quorvel"' || fail "$case_name: Enter left the About window open"
+keys_until "Contrast — Quorvel" -M ctrl -k t -m ctrl
+wait_for 15 window_is "Contrast — Quorvel" floating || fail "$case_name: the Contrast window is tiled"
+wtype -s 50 -k Escape
+wait_for 15 eval '! shows "Contrast — Quorvel"' || fail "$case_name: Escape left the Contrast window open"
+close_program
+echo "ok - $case_name"
+
 case_name="the code copied stays on the clipboard after Close, kept by the helper"
 start_program '#3A7BD5'
 copy_from_menu '"#3A7BD5"'
