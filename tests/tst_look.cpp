@@ -210,18 +210,25 @@ void TestLook::enterClicksFocusedButton_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("copied");
 
-    QTest::newRow("Enter on Copy RGB") << "BitBtn_Copy_RGB" << int(Qt::Key_Return) << "\"#C80000\"";
-    QTest::newRow("keypad Enter on Copy Safe") << "BitBtn_Copy_Safe" << int(Qt::Key_Enter) << "\"#CC0000\"";
-    QTest::newRow("Space on Copy Safe") << "BitBtn_Copy_Safe" << int(Qt::Key_Space) << "\"#CC0000\"";
-    QTest::newRow("Enter on Close") << "BitBtn_Close" << int(Qt::Key_Return) << "";
+    const int none = Qt::NoModifier;
+    QTest::newRow("Enter on Copy RGB") << "BitBtn_Copy_RGB" << int(Qt::Key_Return) << none << "\"#C80000\"";
+    // A real keypad Enter carries the keypad modifier.
+    QTest::newRow("keypad Enter on Copy Safe") << "BitBtn_Copy_Safe" << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                               << "\"#CC0000\"";
+    QTest::newRow("Enter without the keypad modifier") << "BitBtn_Copy_Safe" << int(Qt::Key_Enter) << none
+                                                       << "\"#CC0000\"";
+    QTest::newRow("Space on Copy Safe") << "BitBtn_Copy_Safe" << int(Qt::Key_Space) << none << "\"#CC0000\"";
+    QTest::newRow("Enter on Close") << "BitBtn_Close" << int(Qt::Key_Return) << none << "";
 }
 
 void TestLook::enterClicksFocusedButton()
 {
     QFETCH(QString, button);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QString, copied);
     TForm_Main *form = showMain();
     QVERIFY(form);
@@ -231,7 +238,7 @@ void TestLook::enterClicksFocusedButton()
     target->setFocus(Qt::TabFocusReason);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QSignalSpy clicks(target, &QPushButton::clicked);
-    QTest::keyClick(target, Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(clicks.count(), 1);
     if (!copied.isEmpty())
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);

@@ -2,10 +2,17 @@
 # Sourced by the end-to-end scripts; each starts its own server and cleans up.
 
 pids=()
+# Users a test made for itself (a compositor that will not run as root),
+# removed when it ends, once their processes have.
+made_users=()
 cleanup() {
-    local pid
+    local pid user
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    for user in "${made_users[@]}"; do
+        pkill -KILL -u "$user" 2>/dev/null || true
+        userdel "$user" 2>/dev/null || true
+    done
     if [ -n "${workdir:-}" ]; then
         # Whatever a test's programs mounted there (a portal's document
         # store) goes first; a folder that cannot go fails no run.

@@ -216,9 +216,11 @@ stop_program() {
     wait "$program_pid" 2>/dev/null || true
 }
 
-for scale in 1.5 2; do
+# Enter takes the colour at one scale, Space at the other.
+for row in "1.5|Return|Enter" "2|space|Space"; do
+    IFS='|' read -r scale take take_name <<<"$row"
     export QT_SCALE_FACTOR=$scale
-    case_name="scale $scale: the preview follows the arrows by one device pixel, Enter takes"
+    case_name="scale $scale: the preview follows the arrows by one device pixel, $take_name takes"
     start_program "$program"
     focus "$window"
     pick_from_menu
@@ -233,8 +235,8 @@ for scale in 1.5 2; do
     wait_for 15 pointer_at "321 20" || fail "$case_name: Shift+Left took the pointer to $(xdotool getmouselocation)"
     key Right Right Right Right
     wait_for 15 panel_is rgb "$line" || fail "$case_name: the panel shows $(panel_colour rgb) at 325"
-    key Return
-    wait_for 15 eval '! "$x11" held' || fail "$case_name: Enter did not end the pick"
+    key "$take"
+    wait_for 15 eval '! "$x11" held' || fail "$case_name: $take_name did not end the pick"
     expect_code rgb "\"#$line\""
     stop_program
     echo "ok - $case_name"

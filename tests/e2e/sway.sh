@@ -4,7 +4,7 @@
 # other programs that copy and paste, wtype as the keyboard.  --pick --copy
 # picks through the real xdg-desktop-portal with the tests' own backend.
 # sway refuses to run as root: as root, the script runs it as a user of
-# its own, which it makes if it is missing.
+# its own, which it makes if it is missing and removes when it ends.
 # Usage: sway.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND
 set -euo pipefail
 usage="usage: sway.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND"
@@ -20,8 +20,10 @@ export XDG_RUNTIME_DIR="$workdir/runtime"
 as_compositor=()
 if [ "$(id -u)" -eq 0 ]; then
     user=quorvel-test-sway
-    id "$user" >/dev/null 2>&1 ||
+    if ! id "$user" >/dev/null 2>&1; then
         useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+        made_users+=("$user")
+    fi
     as_compositor=(runuser -u "$user" --)
     install -d -m 700 -o "$user" "$XDG_RUNTIME_DIR"
 else
