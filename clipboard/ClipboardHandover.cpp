@@ -291,7 +291,7 @@ TKeeping keepOnX11(xcb_connection_t *connection)
 
 bool onWayland()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return Qt_Platform() == TQtPlatform::Wayland;
 }
 
 } // namespace

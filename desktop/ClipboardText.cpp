@@ -1,6 +1,7 @@
 #include "ClipboardText.h"
 
 #include "ClipboardMark.h"
+#include "Session.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -11,7 +12,7 @@ void Copy_Text_To_Clipboard(const QString &Text)
 {
     auto *mime = new QMimeData;
     mime->setText(Text);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (Qt_Platform() == TQtPlatform::Wayland)
         mime->setData(QString::fromStdString(Clipboard_Mark(QCoreApplication::applicationPid())), QByteArray());
     QGuiApplication::clipboard()->setMimeData(mime);
 }

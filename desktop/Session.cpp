@@ -3,9 +3,24 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+TQtPlatform Qt_Platform()
+{
+    const QString name = QGuiApplication::platformName();
+    if (name == QLatin1String("xcb"))
+        return TQtPlatform::X11;
+    if (name.startsWith(QLatin1String("wayland")))
+        return TQtPlatform::Wayland;
+    return TQtPlatform::Other;
+}
+
+bool Platform_Has_Bell()
+{
+    return Qt_Platform() == TQtPlatform::X11;
+}
+
 xcb_connection_t *X11_Connection()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (Qt_Platform() != TQtPlatform::X11)
         return nullptr;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
@@ -15,7 +30,7 @@ bool Wayland_Session()
 {
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
            || qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0
-           || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+           || Qt_Platform() == TQtPlatform::Wayland;
 }
 
 bool Display_Reachable()

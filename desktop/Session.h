@@ -2,6 +2,21 @@
 
 #include <xcb/xcb.h>
 
+// Three questions with three answers that differ: which Qt platform plugin
+// draws the windows, whether the session is Wayland's (an X11 program in it
+// runs through XWayland), and whether Qt has a connection to an X server.
+
+enum class TQtPlatform {
+    X11,     // xcb
+    Wayland, // any of Qt's Wayland plugins: a native Wayland client
+    Other,   // offscreen, minimal, ...
+};
+TQtPlatform Qt_Platform();
+
+// Whether the platform rings a bell: Qt's Wayland and offscreen platforms
+// have none, so there a refusal must show.
+bool Platform_Has_Bell();
+
 // Qt's own connection to the X server, or null where Qt draws on anything
 // else (a Wayland compositor, the offscreen platform of the tests).
 xcb_connection_t *X11_Connection();

@@ -2,6 +2,7 @@
 
 #include "../colour/ColorReader.h"
 #include "../colour/QtColor.h"
+#include "../platform/Refusal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,7 +52,8 @@ void TColorIn::Paste()
     if (const auto color = colourIn(QGuiApplication::clipboard()->mimeData()))
         host.Set_Color(*color);
     else
-        QApplication::beep();
+        //: shown briefly over the window where the desktop has no bell
+        Show_Refusal(form, tr("The clipboard holds no colour Quorvel can show"));
 }
 
 bool TColorIn::eventFilter(QObject *watched, QEvent *event)

@@ -12,7 +12,8 @@ class QWidget;
 // colour (application/x-color) or colour text.  Given a part of a window,
 // it takes drops on that part, and pastes where the focus is within it.  Both read the data the
 // same way.  A colour that comes in is set as a colour button sets it;
-// anything else changes nothing, and a paste of it beeps.
+// anything else changes nothing, and a paste of it is refused as
+// Show_Refusal shows it: the bell, or a sign where there is none.
 class TColorIn : public QObject
 {
     Q_OBJECT

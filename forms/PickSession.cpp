@@ -1,6 +1,7 @@
 #include "PickSession.h"
 
 #include "../desktop/ScreenPicker.h"
+#include "../platform/Refusal.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,7 +29,11 @@ TPickSession::TPickSession(QWidget *Form, TColorHost &Host)
             host.Set_Color(beforePreview);
         previewed = false;
     });
-    connect(picker, &TScreenPicker::Refused, this, [] { QApplication::beep(); });
+    connect(picker, &TScreenPicker::Refused, this, [this](const QString &Why) {
+        //: shown briefly over the window; %1 is why, a clause without a
+        //: capital or a full stop
+        Show_Refusal(form, tr("No pick from the screen: %1").arg(Why), true);
+    });
 }
 
 QString TPickSession::Why_Unavailable() const

@@ -13,7 +13,8 @@ class TScreenPicker;
 // the window hidden or minimised) goes back to the colour shown before the
 // first preview.  Only a preview is undone: where the desktop picks (the
 // portal) nothing is previewed, and what the user set meanwhile stays.  A
-// pick that cannot start beeps.
+// pick that cannot start beeps where there is a bell, and says why in the
+// window.
 class TPickSession : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "FormFixedState.h"
 
+#include "../desktop/Session.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -29,7 +31,7 @@ bool TFormFixedState::eventFilter(QObject *watched, QEvent *event)
         return false;
     QWindow *window = form->windowHandle();
     const Qt::WindowStates states = window->windowStates();
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool wayland = Qt_Platform() == TQtPlatform::Wayland;
     if ((states & Qt::WindowMaximized) && wayland) {
         // A Wayland compositor has the window's next frame fill the screen
         // once it has said so, and forgets a request to leave that state

@@ -2,7 +2,10 @@
 #include "forms/ColorOut.h"
 #include "forms/Quorvel_ColorUnit.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QLabel>
+#include <QTimer>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
@@ -30,6 +33,8 @@ private Q_SLOTS:
     void menuKeyOpensThePanelMenu();
     void pickOutcomes_data();
     void pickOutcomes();
+    void refusalShowsWhereNoBellRings_data();
+    void refusalShowsWhereNoBellRings();
 
 private:
     std::unique_ptr<TForm_Main> form;
@@ -293,6 +298,51 @@ void TestColorTransfer::pickOutcomes()
         }
     }
     QCOMPARE(form->Code_RGB, code);
+}
+
+// The offscreen platform, like Qt's Wayland one, has no bell: a refusal
+// shows in the window instead, moves nothing, and is announced.
+void TestColorTransfer::refusalShowsWhereNoBellRings_data()
+{
+    QTest::addColumn<bool>("pick");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a paste of no colour") << false << "The clipboard holds no colour Quorvel can show";
+    QTest::newRow("a pick the desktop refuses") << true << "No pick from the screen: another program holds the pointer";
+}
+
+void TestColorTransfer::refusalShowsWhereNoBellRings()
+{
+    QFETCH(bool, pick);
+    QFETCH(QString, says);
+    form->Set_Color(Pack_Color(0x10, 0x20, 0x30));
+    QMap<const QWidget *, QRect> before;
+    for (const QWidget *control : form->findChildren<QWidget *>())
+        before.insert(control, control->geometry());
+    if (pick) {
+        auto *picker = form->findChild<TScreenPicker *>();
+        QVERIFY(picker);
+        Q_EMIT picker->Refused(QStringLiteral("another program holds the pointer"));
+    } else {
+        QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+    }
+    auto *sign = form->findChild<QLabel *>(QStringLiteral("Refusal_Sign"));
+    QVERIFY2(sign && sign->isVisible(), "no sign of the refusal");
+    QCOMPARE(sign->text(), says);
+    QVERIFY(form->rect().contains(sign->geometry()));
+    // What a screen reader reads of it.
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(sign);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), says);
+    // Nothing moved or changed its size, and the colour stays.
+    for (const QWidget *control : form->findChildren<QWidget *>()) {
+        if (control != sign && before.contains(control))
+            QCOMPARE(control->geometry(), before.value(control));
+    }
+    QCOMPARE(form->Code_RGB, QStringLiteral("\"#102030\""));
+    // Brief: it goes by itself.
+    auto *timer = sign->findChild<QTimer *>();
+    QVERIFY(timer && timer->isActive() && timer->isSingleShot());
 }
 
 QTEST_MAIN(TestColorTransfer)

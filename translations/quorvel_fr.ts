@@ -64,6 +64,14 @@
     </message>
 </context>
 <context>
+    <name>TColorIn</name>
+    <message>
+        <source>The clipboard holds no colour Quorvel can show</source>
+        <extracomment>shown briefly over the window where the desktop has no bell</extracomment>
+        <translation>Le presse-papiers ne contient aucune couleur que Quorvel puisse afficher</translation>
+    </message>
+</context>
+<context>
     <name>TColorOut</name>
     <message>
         <source>&amp;Copy %1</source>
@@ -692,6 +700,11 @@ donc les couleurs dont il dispose.</translation>
         <source>waiting for the desktop portal to answer</source>
         <extracomment>why picking is not offered yet, shown as a tooltip</extracomment>
         <translation>en attente de la réponse du portail du bureau</translation>
+    </message>
+    <message>
+        <source>No pick from the screen: %1</source>
+        <extracomment>shown briefly over the window; %1 is why, a clause without a capital or a full stop</extracomment>
+        <translation>Aucun prélèvement à l&apos;écran&#xa0;: %1</translation>
     </message>
 </context>
 <context>

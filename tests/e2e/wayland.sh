@@ -113,6 +113,21 @@ wait_for 15 green_shown || fail "$case_name: the panels do not show green"
 kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
 echo "ok - $case_name"
 
+# Qt on Wayland has no bell: a refusal shows over the window instead, in
+# the tooltip's colours, and goes again.
+case_name="a paste of no colour shows a sign in the window, where no bell rings"
+tooltip=FFFFDC # the tooltip base of Qt's own palette
+sign_shown() {
+    shot now && [ "$(colour_count now "#$tooltip")" -gt 2000 ]
+}
+! sign_shown || fail "$case_name: a sign shows before any refusal"
+xdotool mousemove "$((win_x + 100))" "$((win_y + 150))"
+xdotool key ctrl+v
+wait_for 15 sign_shown || fail "$case_name: no sign after Ctrl+V of an empty clipboard"
+wait_for 15 green_shown || fail "$case_name: the colour changed"
+wait_for 15 eval '! sign_shown' || fail "$case_name: the sign stays"
+echo "ok - $case_name"
+
 kill -TERM "$program_pid"
 status=0
 wait "$program_pid" || status=$?
