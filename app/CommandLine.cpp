@@ -40,7 +40,7 @@ QString formatNames()
 // Text from the command line as an error line shows it: on the one line,
 // with nothing that a terminal would take for a command of its own and no
 // mark that turns the text's direction.
-QString shown(const QString &text)
+QString onErrorLine(const QString &text)
 {
     constexpr qsizetype longest = 40;
     QString out = text.left(longest);
@@ -56,10 +56,10 @@ QString shown(const QString &text)
 // Why a colour was refused, in words.
 QString refusal(const QString &text, const TColorReading &reading)
 {
-    const QString quoted = QLatin1Char('\'') + shown(text) + QLatin1Char('\'');
+    const QString quoted = QLatin1Char('\'') + onErrorLine(text) + QLatin1Char('\'');
     // What in the text was refused, where that is not the whole of it.
     const bool part = !reading.Unread.isEmpty() && reading.Unread != text.trimmed();
-    const QString unread = QLatin1Char('\'') + shown(reading.Unread) + QLatin1Char('\'');
+    const QString unread = QLatin1Char('\'') + onErrorLine(reading.Unread) + QLatin1Char('\'');
     switch (reading.Refusal) {
     case TColorRefusal::Transparent:
         //: %1 is the colour text the user gave, in quotes
@@ -134,7 +134,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
             line.QtArguments.append(argument);
             if (!joined) {
                 if (i + 1 >= Arguments.size())
-                    return failed(QCoreApplication::translate("TCommandLine", "'%1' needs a value").arg(shown(argument)));
+                    return failed(QCoreApplication::translate("TCommandLine", "'%1' needs a value").arg(onErrorLine(argument)));
                 line.QtArguments.append(Arguments.at(++i));
             }
         } else if (qtFlags.contains(name) && !joined) {
@@ -162,7 +162,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
                 format = Arguments.at(++i);
             }
         } else {
-            return failed(QCoreApplication::translate("TCommandLine", "unknown option '%1'").arg(shown(argument)));
+            return failed(QCoreApplication::translate("TCommandLine", "unknown option '%1'").arg(onErrorLine(argument)));
         }
     }
 
@@ -177,7 +177,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
     if (format) {
         const TColorFormat *known = Color_Format_Named(*format);
         if (!known)
-            return failed(QCoreApplication::translate("TCommandLine", "unknown format '%1' (%2)").arg(shown(*format), formatNames()));
+            return failed(QCoreApplication::translate("TCommandLine", "unknown format '%1' (%2)").arg(onErrorLine(*format), formatNames()));
         line.Format = known;
         if (!line.Print && !pick && !line.Suggest)
             return failed(QCoreApplication::translate("TCommandLine",
@@ -205,7 +205,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
     }
     if (colourTexts.size() > 1)
         return failed(QCoreApplication::translate("TCommandLine", "one colour at most, not '%1' and '%2'")
-                          .arg(shown(colourTexts.at(0)), shown(colourTexts.at(1))));
+                          .arg(onErrorLine(colourTexts.at(0)), onErrorLine(colourTexts.at(1))));
     const std::optional<QString> colourText = colourTexts.isEmpty() ? std::nullopt : std::optional(colourTexts.at(0));
     if (line.Copy && !pick)
         return failed(QCoreApplication::translate("TCommandLine", "'--copy' goes with '--pick'"));

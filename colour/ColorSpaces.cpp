@@ -225,7 +225,7 @@ TCoords gamutMapped(const TCoords &originOklab)
 // What the screen shows of an sRGB colour that may lie outside [0, 1];
 // OklabOf gives it as OKLab for the gamut mapping, where it is needed.
 template <typename F>
-std::optional<TColor> shown(const TCoords &srgb, F oklabOf)
+std::optional<TColor> onScreen(const TCoords &srgb, F oklabOf)
 {
     if (!finite(srgb))
         return std::nullopt;
@@ -242,14 +242,14 @@ std::optional<TColor> shown(const TCoords &srgb, F oklabOf)
 
 std::optional<TColor> fromSrgb(const TCoords &srgb)
 {
-    return shown(srgb, [&] { return oklabOfSrgb(srgb); });
+    return onScreen(srgb, [&] { return oklabOfSrgb(srgb); });
 }
 
 std::optional<TColor> fromXyzD65(const TCoords &xyz)
 {
     if (!finite(xyz))
         return std::nullopt;
-    return shown(each(xyzToLinSrgb * xyz, gamSrgb), [&] { return oklabOfXyz(xyz); });
+    return onScreen(each(xyzToLinSrgb * xyz, gamSrgb), [&] { return oklabOfXyz(xyz); });
 }
 
 double normalHue(double hue)
@@ -540,7 +540,7 @@ std::optional<TColor> Color_From_Oklab(const TCoords &Oklab)
     const TCoords xyz = xyzOfOklab(Oklab);
     if (!finite(xyz))
         return std::nullopt;
-    return shown(each(xyzToLinSrgb * xyz, gamSrgb), [&] { return Oklab; });
+    return onScreen(each(xyzToLinSrgb * xyz, gamSrgb), [&] { return Oklab; });
 }
 
 std::optional<TColor> Color_From_Oklch(const TCoords &Oklch)

@@ -192,7 +192,7 @@ TChannelsF fractions(TColor color)
 }
 
 // The hue of an sRGB colour in degrees [0, 360), 0 for a grey.
-double hueOf(const TChannelsF &c)
+double srgbHue(const TChannelsF &c)
 {
     const double max = std::max({c.Red, c.Green, c.Blue});
     const double min = std::min({c.Red, c.Green, c.Blue});
@@ -236,7 +236,7 @@ QString Color_Hsl_Text(TColor Color)
     const double lightness = (max + min) / 2;
     const double saturation =
         max == min ? 0 : (max - lightness) / std::min(lightness, 1 - lightness);
-    TDecimals text = shortest({hueOf(c), saturation * 100, lightness * 100}, 0, [Color](const TCoords &v) {
+    TDecimals text = shortest({srgbHue(c), saturation * 100, lightness * 100}, 0, [Color](const TCoords &v) {
         TCssColor hsl;
         hsl.Space = TCssSpace::Hsl;
         hsl.Coords = {v[0], Css_Percentage(v[1], 100), Css_Percentage(v[2], 100)};
@@ -254,7 +254,7 @@ QString Color_Hwb_Text(TColor Color)
     const TChannelsF c = fractions(Color);
     const double max = std::max({c.Red, c.Green, c.Blue});
     const double min = std::min({c.Red, c.Green, c.Blue});
-    TDecimals text = shortest({hueOf(c), min * 100, (1 - max) * 100}, 0, [Color](const TCoords &v) {
+    TDecimals text = shortest({srgbHue(c), min * 100, (1 - max) * 100}, 0, [Color](const TCoords &v) {
         TCssColor hwb;
         hwb.Space = TCssSpace::Hwb;
         hwb.Coords = {v[0], Css_Percentage(v[1], 100), Css_Percentage(v[2], 100)};

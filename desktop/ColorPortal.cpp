@@ -96,7 +96,7 @@ void TColorPortal::askVersion()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         known = true;
-        unavailableWhy = tr("there is no session bus to reach the desktop portal on");
+        whyNoPick = tr("there is no session bus to reach the desktop portal on");
         return;
     }
     // Starts the portal where the bus can; a portal without a picker of
@@ -115,7 +115,7 @@ void TColorPortal::askVersion()
         available = offered;
         known = true;
         if (!offered)
-            unavailableWhy = whyNot(reply.error(), version);
+            whyNoPick = whyNot(reply.error(), version);
         Q_EMIT Answered(available);
     });
 }

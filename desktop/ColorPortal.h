@@ -22,7 +22,7 @@ public:
     // Whether the portal has answered that question (or there is no bus).
     bool Known() const { return known; }
     // Where it is not available, what is missing, in a few words.
-    QString Unavailable_Why() const { return unavailableWhy; }
+    QString Why_No_Pick() const { return whyNoPick; }
     // Asks the portal to pick; a pick still pending is closed first.
     // Answers with Picked, Cancelled or Failed, once per pick.
     // ParentWindow is the portal's window identifier ("x11:2a00004"), or
@@ -45,7 +45,7 @@ private:
 
     bool available = false;
     bool known = false;
-    QString unavailableWhy;
+    QString whyNoPick;
     // The request object of the pick still pending, or empty.
     QString pending;
     QObject *receiver = nullptr;

@@ -35,12 +35,12 @@ bool TScreenPicker::Known() const
     return !portal || portal->Known();
 }
 
-QString TScreenPicker::Unavailable_Why() const
+QString TScreenPicker::Why_No_Pick() const
 {
     if (Available())
         return {};
     if (portal)
-        return portal->Unavailable_Why();
+        return portal->Why_No_Pick();
     return tr("the program does not run on an X server or in a Wayland session");
 }
 
@@ -48,7 +48,7 @@ void TScreenPicker::Start(const QWindow *Parent)
 {
     if (!Available()) {
         //: %1 is what is missing, a clause without a capital or a full stop
-        Q_EMIT Refused(tr("picking from the screen does not work on this desktop: %1").arg(Unavailable_Why()));
+        Q_EMIT Refused(tr("picking from the screen does not work on this desktop: %1").arg(Why_No_Pick()));
     } else if (grab) {
         grab->Start();
     } else {

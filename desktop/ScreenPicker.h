@@ -26,7 +26,7 @@ public:
     bool Available() const;
     bool Known() const;
     // Where it is not available, what is missing, in a few words.
-    QString Unavailable_Why() const;
+    QString Why_No_Pick() const;
     // Refused, with the reason in a few words, where no pick can start
     // (another program holds the pointer or the keyboard, or picking does
     // not work here) or the desktop fails it.  A portal's pick

@@ -162,7 +162,7 @@ void TForm_Contrast::Open(TColor Text)
 {
     Set_Colors(Text, background);
     // A greyed Pick says why when the pointer rests on it.
-    const QString whyNot = textPick->Why_Unavailable();
+    const QString whyNot = textPick->Why_No_Pick();
     for (QPushButton *pick : {Button_Text_Pick, Button_Background_Pick}) {
         pick->setEnabled(whyNot.isEmpty());
         pick->setToolTip(whyNot.left(1).toUpper() + whyNot.mid(1));

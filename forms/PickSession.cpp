@@ -36,14 +36,14 @@ TPickSession::TPickSession(QWidget *Form, TColorHost &Host)
     });
 }
 
-QString TPickSession::Why_Unavailable() const
+QString TPickSession::Why_No_Pick() const
 {
     if (picker->Available())
         return {};
     if (!picker->Known())
         //: why picking is not offered yet, shown as a tooltip
         return tr("waiting for the desktop portal to answer");
-    return picker->Unavailable_Why();
+    return picker->Why_No_Pick();
 }
 
 void TPickSession::Start()

@@ -23,7 +23,7 @@ public:
     TPickSession(QWidget *Form, TColorHost &Host);
 
     // Empty where a pick can start; otherwise why not.
-    QString Why_Unavailable() const;
+    QString Why_No_Pick() const;
     void Start();
 
 protected:

@@ -28,7 +28,7 @@ TForm_Main::TForm_Main(QWidget *parent)
     pickSession = new TPickSession(this, *this);
     colourOut = new TColorOut(this, *this, Image_RGB, Image_Safe,
                               {[this] { colourIn->Paste(); }, [this] { pickSession->Start(); },
-                               [this] { return pickSession->Why_Unavailable(); },
+                               [this] { return pickSession->Why_No_Pick(); },
                                [this](TColor Color) { Show_Contrast(Color); }});
     auto *contrastKey = new QShortcut(QKeySequence(Contrast_Shortcut), this);
     connect(contrastKey, &QShortcut::activated, this, [this] { Show_Contrast(Color_RGB); });

@@ -19,7 +19,6 @@ public:
 
     TColor FontColor() const { return fontColor; }
     void SetFontColor(TColor Color);
-    bool DrawsDot() const { return drawsDot; }
     void SetDrawsDot(bool Value);
 
 protected:
