@@ -64,8 +64,7 @@ wait_for 15 test -e "$workdir/helper-started" || fail "$case_name: the helper di
 echo -n "newer" | xclip -selection clipboard
 wait_for 15 clipboard_is newer || fail "$case_name: the newer copy did not take"
 : >"$workdir/helper-go"
-status=0
-wait "$program_pid" || status=$?
+end_of "$program_pid"
 [ "$status" -eq 0 ] || fail "$case_name: exit code $status"
 wait_for 15 no_keeper || fail "$case_name: the helper stays"
 clipboard_is newer || fail "$case_name: pasted '$(clipboard)'"
@@ -78,7 +77,8 @@ click_on close
 wait_for 15 test -e "$workdir/helper-started" || fail "$case_name: the helper did not start"
 sleep 1 # slower than any helper should ever be
 : >"$workdir/helper-go"
-wait "$program_pid" || fail "$case_name: exit code $?"
+end_of "$program_pid"
+[ "$status" -eq 0 ] || fail "$case_name: exit code $status"
 [ -n "$(keeper_pids)" ] || fail "$case_name: no helper runs"
 clipboard_is '"#FF0000"' || fail "$case_name: pasted '$(clipboard)'"
 echo -n "someone else" | xclip -selection clipboard
@@ -93,7 +93,8 @@ wait_for 15 test -e "$workdir/helper-started" || fail "$case_name: the helper di
 kill -TERM "$program_pid"
 wait_for 5 ended "$program_pid" || fail "$case_name: the program still waits for its helper"
 : >"$workdir/helper-go"
-wait "$program_pid" || fail "$case_name: exit code $?"
+end_of "$program_pid"
+[ "$status" -eq 0 ] || fail "$case_name: exit code $status"
 echo -n "someone else" | xclip -selection clipboard
 wait_for 15 no_keeper || fail "$case_name: the helper stays"
 echo "ok - $case_name"

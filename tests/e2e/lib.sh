@@ -347,13 +347,22 @@ open_about() {
     about=$(xdotool search --onlyvisible --name '^About Quorvel$' | awk 'NR == 1')
 }
 
+# end_of PID [SECONDS]: waits for the process to end, within a bound far
+# below any test's limit, so that one that hangs fails in seconds; leaves
+# its exit code in $status.
+end_of() {
+    wait_for "${2:-20}" ended "$1" || fail "${case_name:-}: process $1 did not end"
+    status=0
+    wait "$1" || status=$?
+}
+
 # close_program: presses Close; the program must end with exit code 0.
 # Leaves the milliseconds from the click to the end in $close_ms.
 close_program() {
     local started status=0
     started=$(date +%s%N)
     click_on close
-    wait "$program_pid" || status=$?
+    end_of "$program_pid"
     close_ms=$(( ($(date +%s%N) - started) / 1000000 ))
     [ "$status" -eq 0 ] || fail "$case_name: exit code $status"
 }

@@ -100,8 +100,7 @@ copy_from_menu() {
 # close_program: the window's close request, as its close box sends it.
 close_program() {
     swaymsg '[app_id="org.quorvel.Quorvel"] kill' >/dev/null
-    local status=0
-    wait "$program_pid" || status=$?
+    end_of "$program_pid"
     [ "$status" -eq 0 ] || fail "$case_name: exit code $status: $(cat "$workdir/program.log")"
 }
 
@@ -192,8 +191,7 @@ swaymsg '[app_id="org.quorvel.Quorvel"] kill' >/dev/null
 wait_for 15 test -e "$workdir/helper-started" || fail "$case_name: the helper did not start"
 set_clipboard "newer"
 : >"$workdir/helper-go"
-status=0
-wait "$program_pid" || status=$?
+end_of "$program_pid"
 [ "$status" -eq 0 ] || fail "$case_name: exit code $status"
 wait_for 15 no_keeper || fail "$case_name: the helper stays"
 clipboard_is "newer" || fail "$case_name: pasted '$(clipboard)'"

@@ -129,8 +129,7 @@ wait_for 15 eval '! sign_shown' || fail "$case_name: the sign stays"
 echo "ok - $case_name"
 
 kill -TERM "$program_pid"
-status=0
-wait "$program_pid" || status=$?
+end_of "$program_pid"
 [ "$status" -eq 0 ] || fail "exit code $status on a request to end: $(cat "$workdir/program.log")"
 if grep -v -e '^$' "$workdir/program.log" >/dev/null; then
     fail "the program complained: $(cat "$workdir/program.log")"

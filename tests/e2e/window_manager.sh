@@ -126,8 +126,7 @@ for scale in 1 1.5 2; do
 
     case_name="at scale $scale the close box ends the program with exit code 0"
     wmctrl -i -c "$window"
-    status=0
-    wait "$program_pid" || status=$?
+    end_of "$program_pid"
     [ "$status" -eq 0 ] || fail "$case_name: exit code $status"
     echo "ok - $case_name"
 done
