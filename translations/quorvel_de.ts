@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>the compositor went away</source>
-        <translation>der Compositor ist fort</translation>
+        <translation>die Verbindung zum Compositor ist abgebrochen</translation>
     </message>
     <message>
         <source>no Wayland compositor answers</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>the compositor has no seat</source>
-        <translation>der Compositor hat keinen Sitz (seat)</translation>
+        <translation>der Compositor bietet keine Eingabegeräte (seat) an</translation>
     </message>
     <message>
         <source>the compositor offers no data-control</source>
@@ -56,7 +56,7 @@
     <name>TColorFormat</name>
     <message>
         <source>the default</source>
-        <translation>die Vorgabe</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>as Copy gives it</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Copy &amp;name %1</source>
         <extracomment>%1 is the colour&apos;s CSS name, such as teal</extracomment>
-        <translation>&amp;Namen %1 kopieren</translation>
+        <translation>CSS-&amp;Namen %1 kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste colour</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>&apos;--pick&apos; and &apos;--print&apos; do not go together</source>
-        <translation>&apos;--pick&apos; und &apos;--print&apos; gehen nicht zusammen</translation>
+        <translation>&apos;--pick&apos; und &apos;--print&apos; lassen sich nicht kombinieren</translation>
     </message>
     <message>
         <source>&apos;--pick&apos; takes no colour</source>
@@ -277,9 +277,9 @@ every Qt program.  See quorvel(1).
 </source>
         <extracomment>the output of --help: option names, format names, codes and examples stay as they are; lines of at most 79 characters</extracomment>
         <translation>Aufruf: quorvel [FARBE]
-       quorvel --print [--format FORMAT] [FARBE]
-       quorvel --pick [--format FORMAT] [--copy]
-       quorvel --contrast [--suggest [--format FORMAT]] TEXT HINTERGRUND
+        quorvel --print [--format FORMAT] [FARBE]
+        quorvel --pick [--format FORMAT] [--copy]
+        quorvel --contrast [--suggest [--format FORMAT]] TEXT HINTERGRUND
 
 Eine RGB-Farbe wählen und ihren HTML-Code kopieren.
 
@@ -292,7 +292,7 @@ Eine RGB-Farbe wählen und ihren HTML-Code kopieren.
                      &apos;rgb(from teal r g calc(b / 2))&apos;
   --print            beim Schließen des Fensters den Code der gezeigten
                      Farbe ausgeben
-  --pick             kein Fenster zeigen: eine Farbe vom Bildschirm nehmen,
+  --pick             kein Fenster zeigen: eine Farbe vom Bildschirm wählen,
                      ihren Code ausgeben und enden (Status 1 bei Abbruch)
   --format FORMAT    wie --print und --pick den Code schreiben:
 %1  --copy             mit --pick: den Code auch in die Zwischenablage legen,
@@ -308,8 +308,8 @@ Eine RGB-Farbe wählen und ihren HTML-Code kopieren.
   --suggest          mit --contrast: auch die nächstgelegenen Textfarben
                      ausgeben, die 4,5:1 und 7:1 erreichen, im Format von
                      --format
-  -h, --help         diese Hilfe zeigen und enden
-  -v, --version      die Version zeigen und enden
+  -h, --help         diese Hilfe anzeigen und beenden
+  -v, --version      die Version anzeigen und beenden
 
 Qts eigene Optionen wie -platform, -style und -display wirken wie in
 jedem Qt-Programm.  Siehe quorvel(1).
@@ -363,7 +363,7 @@ Mit Quorvel wählen Sie jede der 16.777.216 HTML-
 Farben: Die drei Bildlaufleisten stellen den Rot-,
 Grün- und Blauanteil der Farbe ein. Das Feld links
 zeigt die gewählte Farbe mit ihrem HTML-Code. Das
-Feld rechts zeigt die nächste browsersichere Farbe
+Feld rechts zeigt die nächstgelegene websichere Farbe
 mit ihrem Code: eine von 216 Farben, die so gewählt
 wurden, dass sie den ganzen Farbraum abdecken und
 doch in eine Palette von 256 Farben passen. Die
@@ -613,19 +613,19 @@ der Bildschirm die Farben, die er hat.</translation>
     <message>
         <source>Nearest Browser Safe Color</source>
         <comment>caption of the panel with the nearest of the 216 browser-safe colours; fixed width, keep it short</comment>
-        <translation>Nächste browsersichere Farbe</translation>
+        <translation>Nächstgelegene websichere Farbe</translation>
     </message>
     <message>
         <source>Nearest browser-safe colour</source>
-        <translation>Nächste browsersichere Farbe</translation>
+        <translation>Nächstgelegene websichere Farbe</translation>
     </message>
     <message>
         <source>Copy browser-safe colour code</source>
-        <translation>Code der browsersicheren Farbe kopieren</translation>
+        <translation>Code der websicheren Farbe kopieren</translation>
     </message>
     <message>
         <source>Copy HTML code for Browser Safe Color to the clipboard</source>
-        <translation>HTML-Code der browsersicheren Farbe in die Zwischenablage kopieren</translation>
+        <translation>HTML-Code der websicheren Farbe in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>About</source>
@@ -715,7 +715,7 @@ der Bildschirm die Farben, die er hat.</translation>
     </message>
     <message>
         <source>the desktop answered with no colour it could show</source>
-        <translation>der Desktop antwortete mit keiner zeigbaren Farbe</translation>
+        <translation>der Desktop lieferte keine darstellbare Farbe</translation>
     </message>
 </context>
 <context>
@@ -726,12 +726,12 @@ der Bildschirm die Farben, die er hat.</translation>
     </message>
     <message>
         <source>the program does not run on an X server or in a Wayland session</source>
-        <translation>das Programm läuft nicht auf einem X-Server oder in einer Wayland-Sitzung</translation>
+        <translation>das Programm läuft weder auf einem X-Server noch in einer Wayland-Sitzung</translation>
     </message>
     <message>
         <source>picking from the screen does not work on this desktop: %1</source>
         <extracomment>%1 is what is missing, a clause without a capital or a full stop</extracomment>
-        <translation>Farben vom Bildschirm nehmen geht auf diesem Desktop nicht: %1</translation>
+        <translation>Farben vom Bildschirm wählen ist auf diesem Desktop nicht möglich: %1</translation>
     </message>
 </context>
 </TS>

@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>its helper is not installed</source>
-        <translation>son programme d&apos;aide n&apos;est pas installé</translation>
+        <translation>son programme auxiliaire n&apos;est pas installé</translation>
     </message>
     <message>
         <source>its helper did not answer</source>
-        <translation>son programme d&apos;aide n&apos;a pas répondu</translation>
+        <translation>son programme auxiliaire n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>this platform has no clipboard to keep it on</source>
@@ -86,7 +86,7 @@
     <message>
         <source>Copy &amp;name %1</source>
         <extracomment>%1 is the colour&apos;s CSS name, such as teal</extracomment>
-        <translation>Copier le &amp;nom %1</translation>
+        <translation>Copier le &amp;nom CSS %1</translation>
     </message>
     <message>
         <source>&amp;Paste colour</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Pic&amp;k colour from screen</source>
-        <translation>&amp;Prendre une couleur à l&apos;écran</translation>
+        <translation>&amp;Prélever une couleur à l&apos;écran</translation>
     </message>
     <message>
         <source>Copy %1</source>
@@ -276,10 +276,10 @@ Qt&apos;s own options, such as -platform, -style and -display, work as in
 every Qt program.  See quorvel(1).
 </source>
         <extracomment>the output of --help: option names, format names, codes and examples stay as they are; lines of at most 79 characters</extracomment>
-        <translation>Usage : quorvel [COULEUR]
-        quorvel --print [--format FORMAT] [COULEUR]
-        quorvel --pick [--format FORMAT] [--copy]
-        quorvel --contrast [--suggest [--format FORMAT]] TEXTE FOND
+        <translation>Utilisation&#xa0;: quorvel [COULEUR]
+              quorvel --print [--format FORMAT] [COULEUR]
+              quorvel --pick [--format FORMAT] [--copy]
+              quorvel --contrast [--suggest [--format FORMAT]] TEXTE FOND
 
 Choisir une couleur RVB et copier son code HTML.
 
@@ -292,13 +292,14 @@ Choisir une couleur RVB et copier son code HTML.
                      &apos;rgb(from teal r g calc(b / 2))&apos;
   --print            à la fermeture de la fenêtre, afficher le code de la
                      couleur montrée
-  --pick             sans fenêtre : prendre une couleur à l&apos;écran, afficher
-                     son code et quitter (état 1 en cas d&apos;annulation)
+  --pick             sans fenêtre&#xa0;: prélever une couleur à l&apos;écran,
+                     afficher son code et quitter (code de sortie 1 en cas
+                     d&apos;annulation)
   --format FORMAT    comment --print et --pick écrivent le code :
 %1  --copy             avec --pick : mettre aussi le code dans le
                      presse-papiers, où il reste après la fin du programme
-                     (état 3, le code affiché et une ligne sur la raison,
-                     là où c&apos;est impossible)
+                     (code de sortie 3, le code affiché et une ligne sur la
+                     raison, là où c&apos;est impossible)
   --contrast TEXTE FOND
                      sans fenêtre&#xa0;: afficher le contraste des deux couleurs,
                      le rapport des WCAG 2.2 tronqué à deux décimales, ses
@@ -311,7 +312,7 @@ Choisir une couleur RVB et copier son code HTML.
   -h, --help         afficher cette aide et quitter
   -v, --version      afficher la version et quitter
 
-Les options propres à Qt, comme -platform, -style et -display, marchent
+Les options propres à Qt, comme -platform, -style et -display, fonctionnent
 comme dans tout programme Qt.  Voir quorvel(1).
 </translation>
     </message>

@@ -57,7 +57,7 @@ echo "ok - $case_name"
 
 case_name="the packaged program finds its catalogues where it is installed"
 help=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$workdir/root/usr/bin/quorvel" --help)
-grep -q '^  -h, --help         diese Hilfe zeigen und enden$' <<<"$help" || fail "$case_name: $help"
+grep -q '^  -h, --help         diese Hilfe anzeigen und beenden$' <<<"$help" || fail "$case_name: $help"
 echo "ok - $case_name"
 
 case_name="the packaged program starts and closes"
