@@ -54,8 +54,17 @@ int roomFor(const QWidget *widget)
 void checkFits(const QWidget *window)
 {
     for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty())
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
             continue;
+        if (label->wordWrap()) {
+            // Broken into lines, all of them within its height.
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(QStringLiteral("%1: '%2' needs %3 px of height, has %4")
+                                    .arg(label->objectName(), label->text())
+                                    .arg(label->heightForWidth(label->width()))
+                                    .arg(label->height())));
+            continue;
+        }
         QVERIFY2(widthOf(label, label->text()) <= roomFor(label),
                  qPrintable(QStringLiteral("%1: '%2' needs %3 px, has %4")
                                 .arg(label->objectName(), label->text())

@@ -353,11 +353,11 @@ On a display that shows only 256 colours, the
 colours may look dithered: Quorvel does not
 install a palette of its own, so the display
 mixes the colours it has.</source>
-        <comment>the About window&apos;s text: its first four lines are the program&apos;s notice and stay as they are; keep the other lines about as long, the box is narrow</comment>
+        <comment>the About window&apos;s text: its first lines are the program&apos;s name, version and notice (the version stays as it is); keep every line about as long as the English one, the box is narrow</comment>
         <translation>Quorvel
 Version 1.0
-Written by the Quorvel developers, 2026.
-All rights reserved.
+Von den Quorvel-Entwicklern, 2026.
+Alle Rechte vorbehalten.
 
 Mit Quorvel wählen Sie jede der 16.777.216 HTML-
 Farben: Die drei Bildlaufleisten stellen den Rot-,
@@ -377,6 +377,16 @@ Auf einem Bildschirm, der nur 256 Farben zeigt,
 können die Farben gerastert aussehen: Quorvel
 installiert keine eigene Palette, also mischt
 der Bildschirm die Farben, die er hat.</translation>
+    </message>
+    <message>
+        <source>Written by the Quorvel developers, December 2026</source>
+        <comment>the About window&apos;s headline, one line of at most the English one&apos;s width in 12-point bold</comment>
+        <translation>Von den Quorvel-Entwicklern, Dezember 2026</translation>
+    </message>
+    <message>
+        <source>You may copy Quorvel and pass it on to others free of charge, as long as you pass it on unchanged and whole.</source>
+        <comment>the licence in a sentence, beside OK: two lines at most, about as long as the English</comment>
+        <translation>Sie dürfen Quorvel kostenlos kopieren und weitergeben, solange Sie es unverändert und vollständig weitergeben.</translation>
     </message>
 </context>
 <context>

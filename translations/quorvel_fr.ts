@@ -354,11 +354,11 @@ On a display that shows only 256 colours, the
 colours may look dithered: Quorvel does not
 install a palette of its own, so the display
 mixes the colours it has.</source>
-        <comment>the About window&apos;s text: its first four lines are the program&apos;s notice and stay as they are; keep the other lines about as long, the box is narrow</comment>
+        <comment>the About window&apos;s text: its first lines are the program&apos;s name, version and notice (the version stays as it is); keep every line about as long as the English one, the box is narrow</comment>
         <translation>Quorvel
 Version 1.0
-Written by the Quorvel developers, 2026.
-All rights reserved.
+Par les développeurs de Quorvel, 2026.
+Tous droits réservés.
 
 Quorvel vous permet de choisir chacune des
 16 777 216 couleurs HTML : réglez le rouge, le vert
@@ -378,6 +378,16 @@ Sur un écran qui n&apos;affiche que 256 couleurs, les
 couleurs peuvent sembler tramées : Quorvel
 n&apos;installe pas de palette à lui, l&apos;écran mélange
 donc les couleurs dont il dispose.</translation>
+    </message>
+    <message>
+        <source>Written by the Quorvel developers, December 2026</source>
+        <comment>the About window&apos;s headline, one line of at most the English one&apos;s width in 12-point bold</comment>
+        <translation>Par les développeurs de Quorvel, décembre 2026</translation>
+    </message>
+    <message>
+        <source>You may copy Quorvel and pass it on to others free of charge, as long as you pass it on unchanged and whole.</source>
+        <comment>the licence in a sentence, beside OK: two lines at most, about as long as the English</comment>
+        <translation>Vous pouvez copier Quorvel et le donner gratuitement, à condition de le donner intact et complet.</translation>
     </message>
 </context>
 <context>
