@@ -156,7 +156,13 @@ TForm_Contrast::TForm_Contrast(QWidget *parent, TColorHost &Main)
     update();
 }
 
-TForm_Contrast::~TForm_Contrast() = default;
+TForm_Contrast::~TForm_Contrast()
+{
+    // The picks outlive the two sides they set, as children of the window:
+    // the window's last events (its hiding) must not end a pick into them.
+    removeEventFilter(textPick);
+    removeEventFilter(backgroundPick);
+}
 
 void TForm_Contrast::Open(TColor Text)
 {
