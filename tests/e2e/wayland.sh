@@ -4,7 +4,8 @@
 # moved there reaches weston as a pointer of its own.  Qt draws the window's
 # frame here: its maximize button must change nothing.
 set -euo pipefail
-program=${1:?usage: wayland.sh PATH-TO-QUORVEL}
+program=${1:?usage: wayland.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND}
+backend=${2:?usage: wayland.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND}
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -135,3 +136,18 @@ if grep -v -e '^$' "$workdir/program.log" >/dev/null; then
     fail "the program complained: $(cat "$workdir/program.log")"
 fi
 echo "ok - ends cleanly, exit code 0, nothing on standard error"
+
+# weston offers no data-control, and with no X server in reach there is no
+# XWayland clipboard either: the picked code cannot be kept.
+case_name="--pick --copy where nothing can keep the code: printed, one line on why, status 3"
+start_session_bus
+start_portal "$backend"
+steer SetMode '#3a7bd5'
+status=0
+out=$(env -u DISPLAY QT_QPA_PLATFORM=wayland "$program" --pick --copy \
+    2>"$workdir/pick.err") || status=$?
+[ "$status" -eq 3 ] && [ "$out" = '#3A7BD5' ] ||
+    fail "$case_name: status $status, printed '$out': $(cat "$workdir/pick.err")"
+[ "$(wc -l <"$workdir/pick.err")" -eq 1 ] && grep -q '^quorvel: the code is not on the clipboard: ' "$workdir/pick.err" ||
+    fail "$case_name: said $(cat "$workdir/pick.err")"
+echo "ok - $case_name"
