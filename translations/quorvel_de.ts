@@ -553,21 +553,6 @@ der Bildschirm die Farben, die er hat.</translation>
     </message>
     <message>
         <source>Red</source>
-        <comment>caption beside the red scroll bar; at most about eight letters</comment>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <comment>caption beside the green scroll bar; at most about eight letters</comment>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <comment>caption beside the blue scroll bar; at most about eight letters</comment>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Red</source>
         <translation>Rot</translation>
     </message>
     <message>
@@ -593,10 +578,6 @@ der Bildschirm die Farben, die er hat.</translation>
     <message>
         <source>Primary colours</source>
         <translation>Grundfarben</translation>
-    </message>
-    <message>
-        <source>Select a primary color</source>
-        <translation>Eine Grundfarbe wählen</translation>
     </message>
     <message>
         <source>RGB Color</source>

@@ -554,21 +554,6 @@ donc les couleurs dont il dispose.</translation>
     </message>
     <message>
         <source>Red</source>
-        <comment>caption beside the red scroll bar; at most about eight letters</comment>
-        <translation>Rouge</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <comment>caption beside the green scroll bar; at most about eight letters</comment>
-        <translation>Vert</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <comment>caption beside the blue scroll bar; at most about eight letters</comment>
-        <translation>Bleu</translation>
-    </message>
-    <message>
-        <source>Red</source>
         <translation>Rouge</translation>
     </message>
     <message>
@@ -594,10 +579,6 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>Primary colours</source>
         <translation>Couleurs primaires</translation>
-    </message>
-    <message>
-        <source>Select a primary color</source>
-        <translation>Choisir une couleur primaire</translation>
     </message>
     <message>
         <source>RGB Color</source>
