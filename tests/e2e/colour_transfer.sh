@@ -179,7 +179,8 @@ echo "ok - $case_name"
 
 case_name="a colour dropped from another program"
 "$drag_source" 2ee6a0 >"$workdir/source.log" 2>&1 &
-pids+=($!)
+source_pid=$!
+pids+=("$source_pid")
 wait_for 30 xdotool search --onlyvisible --name '^Drag source$' || fail "$case_name: no drag source"
 drag 60 640 "$((win_x + 300))" "$((win_y + 60))" "$workdir/source.log" accepted
 wait_for 15 panel_is rgb 2EE6A0 || fail "$case_name: the window shows $(panel_colour rgb)"
@@ -188,7 +189,7 @@ expect_code safe '"#33FF99"'
 echo "ok - $case_name"
 
 case_name="megabytes of text dragged in change nothing, and the window goes on"
-pkill -f "$drag_source 2ee6a0" || true
+kill "$source_pid" 2>/dev/null || true
 wait_for 15 eval '! xdotool search --onlyvisible --name "^Drag source$"' || fail "$case_name: the last source stays"
 "$drag_source" text 123456 4000000 >"$workdir/big.log" 2>&1 &
 pids+=($!)
