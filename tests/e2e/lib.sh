@@ -3,14 +3,13 @@
 
 pids=()
 # Users a test made for itself (a compositor that will not run as root),
-# removed when it ends, once their processes have.
+# removed when it ends, once the processes it started (by PID, above) have.
 made_users=()
 cleanup() {
     local pid user
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     for user in "${made_users[@]}"; do
-        pkill -KILL -u "$user" 2>/dev/null || true
         userdel "$user" 2>/dev/null || true
     done
     if [ -n "${workdir:-}" ]; then

@@ -73,9 +73,10 @@ set_clipboard() {
 }
 # shown: the program's window is on the screen, and has the focus.
 shown() {
-    swaymsg -t get_tree | grep -q '"app_id": "org.quorvel.Quorvel"' &&
-        swaymsg -t get_tree | awk '/"focused": true/ { f = 1 } f && /"app_id"/ { print; exit }' |
-        grep -q org.quorvel.Quorvel
+    local tree
+    tree=$(swaymsg -t get_tree) || return 1
+    grep -q '"app_id": "org.quorvel.Quorvel"' <<<"$tree" &&
+        [[ $(awk '/"focused": true/ { f = 1 } f && /"app_id"/ { print; exit }' <<<"$tree") == *org.quorvel.Quorvel* ]]
 }
 start_program() {
     "$here/quorvel" "$@" >"$workdir/program.log" 2>&1 &
@@ -118,8 +119,11 @@ def walk(node, floating):
 walk(json.load(sys.stdin), False)
 sys.exit(1)' "$1" "$2"
 }
+# Read whole before grep looks: grep -q ending the pipe early would fail
+# swaymsg under pipefail.
 shows() {
-    swaymsg -t get_tree | grep -qF "\"name\": \"$1\""
+    local tree
+    tree=$(swaymsg -t get_tree) && grep -qF "\"name\": \"$1\"" <<<"$tree"
 }
 # keys_until TITLE WTYPE-ARG...: types until a window of that title shows;
 # the virtual keyboard's first keys may be lost, as copy_from_menu says.
