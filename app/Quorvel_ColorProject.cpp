@@ -4,7 +4,7 @@
 
 #include "../clipboard/ClipboardHandover.h"
 #include "../desktop/ScreenPicker.h"
-#include "../desktop/Session.h"
+#include "../desktop/session/Session.h"
 #include "../forms/AboutUnit.h"
 #include "../forms/Quorvel_ColorUnit.h"
 

@@ -2,9 +2,9 @@
 // around the pointer read off the screen, then the loupe drawn and moved
 // beside it, until the X server has done all of it.  bench_pick MOVES
 // prints the median microseconds of a move, at the application's scale.
-#include "desktop/Session.h"
-#include "desktop/X11Loupe.h"
-#include "desktop/Xcb.h"
+#include "desktop/session/Session.h"
+#include "desktop/x11/X11Loupe.h"
+#include "desktop/xcb/Xcb.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

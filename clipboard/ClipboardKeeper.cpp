@@ -1,8 +1,8 @@
 // quorvel-keep-clipboard: keeps the text the program copied on the
 // clipboard after the program has ended, until another program copies.
 // It reads the text on standard input, says on standard output in one line
-// whether it keeps it ("kept", or "lost" or "not ours" and why), and then
-// serves it by itself, off the program's session and standard streams.
+// whether it keeps it (KeeperProtocol.h), and then serves it by itself, off
+// the program's session, standard streams and working directory.
 //
 //   quorvel-keep-clipboard x11 OWNER   takes the X11 clipboard over from
 //       OWNER, the program's window that owns it, at the very time OWNER
@@ -14,8 +14,10 @@
 //       for a program that has no window to copy from.
 // On Wayland it needs a compositor with the data-control protocol.
 
-#include "../desktop/DataControl.h"
-#include "../desktop/X11Text.h"
+#include "KeeperProtocol.h"
+
+#include "../desktop/wayland/DataControl.h"
+#include "../desktop/xcb/X11Text.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -42,17 +44,19 @@ std::string readText()
     return text;
 }
 
-void answer(const std::string &line)
+void answer(TKeeperOutcome outcome, TKeeperReason reason = TKeeperReason::None)
 {
-    const std::string out = line + '\n';
+    const std::string out = Keeper_Answer_Line({outcome, reason}) + '\n';
     [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, out.data(), out.size());
 }
 
 void detach()
 {
     // Out of the program's session, so a closing terminal does not end it,
-    // and off its standard streams, so that nothing waits on them.
+    // off its standard streams, so that nothing waits on them, and out of
+    // the folder it was started in, which it would keep from being unmounted.
     setsid();
+    [[maybe_unused]] const int moved = chdir("/");
     const int null = open("/dev/null", O_RDWR);
     if (null >= 0) {
         dup2(null, STDIN_FILENO);
@@ -94,13 +98,28 @@ xcb_timestamp_t ownedSince(xcb_connection_t *connection, const TTextAtoms &atoms
     return Selection_Owner(connection, atoms.Clipboard) == owner ? since : XCB_CURRENT_TIME;
 }
 
+TKeeperReason reasonOf(TDataControl::TFailure failure)
+{
+    switch (failure) {
+    case TDataControl::TFailure::NoCompositor:
+        return TKeeperReason::NoCompositor;
+    case TDataControl::TFailure::NoSeat:
+        return TKeeperReason::NoSeat;
+    case TDataControl::TFailure::NoDataControl:
+        return TKeeperReason::NoDataControl;
+    case TDataControl::TFailure::CompositorGone:
+        break;
+    }
+    return TKeeperReason::CompositorGone;
+}
+
 // Owner 0: take the clipboard now.
 int keepOnX11(const std::string &text, xcb_window_t owner)
 {
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
-        answer("lost no X server answers");
+        answer(TKeeperOutcome::Lost, TKeeperReason::NoXServer);
         return EXIT_FAILURE;
     }
     const TTextAtoms atoms = Intern_Text_Atoms(connection);
@@ -109,16 +128,16 @@ int keepOnX11(const std::string &text, xcb_window_t owner)
         owner ? ownedSince(connection, atoms, window, owner) : Server_Time(connection, window);
     if (since == XCB_CURRENT_TIME) {
         xcb_disconnect(connection);
-        answer("not ours another program has copied since");
+        answer(TKeeperOutcome::NotOurs, TKeeperReason::CopiedSince);
         return EXIT_FAILURE;
     }
     xcb_set_selection_owner(connection, window, atoms.Clipboard, since);
     if (Selection_Owner(connection, atoms.Clipboard) != window) {
         xcb_disconnect(connection);
-        answer("not ours another program has copied since");
+        answer(TKeeperOutcome::NotOurs, TKeeperReason::CopiedSince);
         return EXIT_FAILURE;
     }
-    answer("kept");
+    answer(TKeeperOutcome::Kept);
     detach();
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
         const TXcbPtr<xcb_generic_event_t> owned(event);
@@ -137,24 +156,24 @@ int keepOnX11(const std::string &text, xcb_window_t owner)
 // Mark empty: take the selection now.
 int keepOnWayland(const std::string &text, const std::string &mark)
 {
-    std::string why;
+    TDataControl::TFailure why{};
     const std::unique_ptr<TDataControl> control = TDataControl::Connect(why);
     if (!control) {
-        answer("lost " + why);
+        answer(TKeeperOutcome::Lost, reasonOf(why));
         return EXIT_FAILURE;
     }
     if (!mark.empty()) {
         const std::vector<std::string> &formats = control->Selection_Formats();
         if (std::find(formats.begin(), formats.end(), mark) == formats.end()) {
-            answer("not ours another program has copied since");
+            answer(TKeeperOutcome::NotOurs, TKeeperReason::CopiedSince);
             return EXIT_FAILURE;
         }
     }
     if (!control->Serve(text)) {
-        answer("lost the compositor went away");
+        answer(TKeeperOutcome::Lost, TKeeperReason::CompositorGone);
         return EXIT_FAILURE;
     }
-    answer("kept");
+    answer(TKeeperOutcome::Kept);
     detach();
     control->Serve_Until_Replaced();
     return EXIT_SUCCESS;

@@ -1,7 +1,7 @@
 #include "ClipboardText.h"
 
-#include "ClipboardMark.h"
-#include "Session.h"
+#include "wayland/ClipboardMark.h"
+#include "session/Session.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "ScreenPicker.h"
 
-#include "ColorPortal.h"
-#include "Session.h"
-#include "X11PickGrab.h"
+#include "portal/ColorPortal.h"
+#include "session/Session.h"
+#include "x11/X11PickGrab.h"
 
 #include <QWindow>
 

@@ -1,6 +1,6 @@
 #include "FormFixedState.h"
 
-#include "../desktop/Session.h"
+#include "../desktop/session/Session.h"
 
 #include <QEvent>
 #include <QGuiApplication>

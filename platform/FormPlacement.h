@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../desktop/FrameExtents.h"
+#include "../desktop/x11/FrameExtents.h"
 
 #include <QList>
 #include <QMargins>

@@ -1,6 +1,6 @@
 #include "Refusal.h"
 
-#include "../desktop/Session.h"
+#include "../desktop/session/Session.h"
 
 #include <QAccessible>
 #include <QApplication>

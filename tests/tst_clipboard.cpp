@@ -1,4 +1,5 @@
-#include "clipboard/ClipboardHandover.h"
+#include "clipboard/KeeperProtocol.h"
+#include "clipboard/PipeWrite.h"
 
 #include <QTest>
 
@@ -12,6 +13,10 @@ class TestClipboard : public QObject
 private Q_SLOTS:
     void writesWholeText();
     void survivesReaderGone();
+    void answersReadBack_data();
+    void answersReadBack();
+    void strangeAnswersRefused_data();
+    void strangeAnswersRefused();
 };
 
 void TestClipboard::writesWholeText()
@@ -40,6 +45,49 @@ void TestClipboard::survivesReaderGone()
     sigset_t pending;
     sigpending(&pending);
     QVERIFY2(!sigismember(&pending, SIGPIPE), "a SIGPIPE is left pending");
+}
+
+void TestClipboard::answersReadBack_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("kept") << int(TKeeperOutcome::Kept) << int(TKeeperReason::None);
+    for (const TKeeperOutcome outcome : {TKeeperOutcome::NotOurs, TKeeperOutcome::Lost}) {
+        for (int reason = int(TKeeperReason::NoXServer); reason <= int(TKeeperReason::NoDataControl); ++reason)
+            QTest::addRow("%d-%d", int(outcome), reason) << int(outcome) << reason;
+    }
+}
+
+void TestClipboard::answersReadBack()
+{
+    // The helper and the program are two builds of one source: every
+    // answer one writes, the other reads as it was meant.
+    QFETCH(int, outcome);
+    QFETCH(int, reason);
+    const TKeeperAnswer written{TKeeperOutcome(outcome), TKeeperReason(reason)};
+    const std::string line = Keeper_Answer_Line(written);
+    QVERIFY(line.find('\n') == std::string::npos);
+    const std::optional<TKeeperAnswer> read = Parse_Keeper_Answer(line);
+    QVERIFY2(read, line.c_str());
+    QCOMPARE(int(read->Outcome), outcome);
+    QCOMPARE(int(read->Reason), reason);
+}
+
+void TestClipboard::strangeAnswersRefused_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("a lost without why") << QByteArray("lost");
+    QTest::newRow("a kept with a why") << QByteArray("kept no-seat");
+    QTest::newRow("an unknown why") << QByteArray("lost no-such-reason");
+    QTest::newRow("English words") << QByteArray("not ours another program has copied since");
+    QTest::newRow("two reasons") << QByteArray("lost no-seat no-seat");
+}
+
+void TestClipboard::strangeAnswersRefused()
+{
+    QFETCH(QByteArray, line);
+    QVERIFY(!Parse_Keeper_Answer(line.toStdString()));
 }
 
 QTEST_GUILESS_MAIN(TestClipboard)

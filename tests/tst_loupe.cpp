@@ -1,6 +1,6 @@
 // The loupe of a pick from the screen, apart from any X server: where it
 // goes beside the pointer, and what it draws.
-#include "../desktop/X11Loupe.h"
+#include "../desktop/x11/X11Loupe.h"
 
 #include <QGuiApplication>
 #include <QTest>

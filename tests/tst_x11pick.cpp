@@ -1,6 +1,6 @@
-#include "desktop/X11PickGrab.h"
-#include "desktop/Session.h"
-#include "desktop/Xcb.h"
+#include "desktop/x11/X11PickGrab.h"
+#include "desktop/session/Session.h"
+#include "desktop/xcb/Xcb.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 // What only the tests' own X11 clients need beside the program's xcb helpers.
 
-#include "desktop/Xcb.h"
+#include "desktop/xcb/Xcb.h"
 
 // Answers a selection request: in Property, or refused with XCB_NONE.
 inline void Answer_Request(xcb_connection_t *Connection, const xcb_selection_request_event_t &Request,

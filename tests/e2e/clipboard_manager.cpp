@@ -9,7 +9,7 @@
 
 #include "XcbTestTools.h"
 
-#include "desktop/X11Text.h"
+#include "desktop/xcb/X11Text.h"
 
 #include <cstdio>
 #include <cstdlib>

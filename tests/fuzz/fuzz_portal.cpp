@@ -4,7 +4,7 @@
 // of range, NaN and the infinities among them.  Each answer crosses a real
 // D-Bus connection between two ends in this process, so the reader sees
 // what the bus library hands the program.
-#include "desktop/PortalAnswer.h"
+#include "desktop/portal/PortalAnswer.h"
 #include "tests/PortalColours.h"
 
 #include <QCoreApplication>

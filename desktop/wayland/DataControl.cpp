@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -77,22 +78,22 @@ const zwlr_data_control_source_v1_listener sourceListener = {send, cancelled};
 
 } // namespace
 
-std::unique_ptr<TDataControl> TDataControl::Connect(std::string &Why)
+std::unique_ptr<TDataControl> TDataControl::Connect(TFailure &Why)
 {
     std::unique_ptr<TDataControl> control(new TDataControl);
     control->display = wl_display_connect(nullptr);
     if (!control->display) {
-        Why = "no Wayland compositor answers";
+        Why = TFailure::NoCompositor;
         return nullptr;
     }
     control->registry = wl_display_get_registry(control->display);
     wl_registry_add_listener(control->registry, &registryListener, control.get());
     if (wl_display_roundtrip(control->display) < 0 || !control->seat) {
-        Why = "the compositor has no seat";
+        Why = TFailure::NoSeat;
         return nullptr;
     }
     if (!control->manager) {
-        Why = "the compositor offers no data-control";
+        Why = TFailure::NoDataControl;
         return nullptr;
     }
     control->device = zwlr_data_control_manager_v1_get_data_device(control->manager, control->seat);
@@ -100,7 +101,7 @@ std::unique_ptr<TDataControl> TDataControl::Connect(std::string &Why)
     // The device tells the selection at once: an offer, its formats, then
     // which offer is the selection.
     if (wl_display_roundtrip(control->display) < 0) {
-        Why = "the compositor went away";
+        Why = TFailure::CompositorGone;
         return nullptr;
     }
     return control;
@@ -163,7 +164,12 @@ void TDataControl::Selection(zwlr_data_control_offer_v1 *Offer)
 
 void TDataControl::Send(const char *, int Fd)
 {
-    // The reader may be gone: then the write fails and that is all.
+    // The reader may be gone: then the write fails and that is all.  The
+    // descriptor may come non-blocking; a reader slower than the pipe's
+    // buffer would then get a part of the text.
+    const int flags = fcntl(Fd, F_GETFL);
+    if (flags >= 0)
+        fcntl(Fd, F_SETFL, flags & ~O_NONBLOCK);
     const char *at = text.data();
     std::size_t left = text.size();
     while (left > 0) {

@@ -1,8 +1,8 @@
 #include "X11Loupe.h"
 
-#include "Xcb.h"
+#include "../xcb/Xcb.h"
 
-#include "../colour/ColorText.h"
+#include "../../colour/ColorText.h"
 
 #include <QFont>
 #include <QGuiApplication>

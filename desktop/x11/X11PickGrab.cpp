@@ -1,6 +1,6 @@
 #include "X11PickGrab.h"
 
-#include "Xcb.h"
+#include "../xcb/Xcb.h"
 
 #include <QCoreApplication>
 

@@ -20,9 +20,10 @@ struct zwlr_data_control_source_v1;
 class TDataControl
 {
 public:
+    enum class TFailure { NoCompositor, NoSeat, NoDataControl, CompositorGone };
     // Nothing where no compositor answers at WAYLAND_DISPLAY, or where it
-    // offers no data-control; Why then says which, in a few words.
-    static std::unique_ptr<TDataControl> Connect(std::string &Why);
+    // offers no data-control; Why then says which.
+    static std::unique_ptr<TDataControl> Connect(TFailure &Why);
     ~TDataControl();
 
     // The formats the selection is offered in now; none without one.

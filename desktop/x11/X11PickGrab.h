@@ -2,7 +2,7 @@
 
 #include "X11Loupe.h"
 
-#include "../colour/ColorArithmetic.h"
+#include "../../colour/ColorArithmetic.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../colour/ColorArithmetic.h"
+#include "../../colour/ColorArithmetic.h"
 
 #include <QString>
 #include <QVariantMap>

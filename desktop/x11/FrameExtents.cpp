@@ -1,7 +1,7 @@
 #include "FrameExtents.h"
 
-#include "Session.h"
-#include "Xcb.h"
+#include "../session/Session.h"
+#include "../xcb/Xcb.h"
 
 #include <QCoreApplication>
 
