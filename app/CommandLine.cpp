@@ -94,12 +94,16 @@ QString refusal(const QString &text, const TColorReading &reading)
     return QCoreApplication::translate("TCommandLine", "%1 is no colour").arg(quoted);
 }
 
-TCommandLine failed(const QString &what)
+// The text waits until it is asked for: the catalogues need an
+// application, which is made only once the command line says which.
+TCommandLine failed(std::function<QString()> what)
 {
     TCommandLine line;
     line.Action = TCommandLine::caError;
-    //: %1 is what is wrong, a clause without a capital or a full stop
-    line.Error = QCoreApplication::translate("TCommandLine", "quorvel: %1; see 'quorvel --help'").arg(what);
+    line.Error = [what = std::move(what)] {
+        //: %1 is what is wrong, a clause without a capital or a full stop
+        return QCoreApplication::translate("TCommandLine", "quorvel: %1; see 'quorvel --help'").arg(what());
+    };
     return line;
 }
 
@@ -134,7 +138,10 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
             line.QtArguments.append(argument);
             if (!joined) {
                 if (i + 1 >= Arguments.size())
-                    return failed(QCoreApplication::translate("TCommandLine", "'%1' needs a value").arg(onErrorLine(argument)));
+                    return failed([=] {
+                        return QCoreApplication::translate("TCommandLine", "'%1' needs a value")
+                            .arg(onErrorLine(argument));
+                    });
                 line.QtArguments.append(Arguments.at(++i));
             }
         } else if (qtFlags.contains(name) && !joined) {
@@ -158,11 +165,16 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
                 format = argument.mid(argument.indexOf(QLatin1Char('=')) + 1);
             } else {
                 if (i + 1 >= Arguments.size())
-                    return failed(QCoreApplication::translate("TCommandLine", "'--format' needs one of %1").arg(formatNames()));
+                    return failed([=] {
+                        return QCoreApplication::translate("TCommandLine", "'--format' needs one of %1")
+                            .arg(formatNames());
+                    });
                 format = Arguments.at(++i);
             }
         } else {
-            return failed(QCoreApplication::translate("TCommandLine", "unknown option '%1'").arg(onErrorLine(argument)));
+            return failed([=] {
+                return QCoreApplication::translate("TCommandLine", "unknown option '%1'").arg(onErrorLine(argument));
+            });
         }
     }
 
@@ -177,25 +189,36 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
     if (format) {
         const TColorFormat *known = Color_Format_Named(*format);
         if (!known)
-            return failed(QCoreApplication::translate("TCommandLine", "unknown format '%1' (%2)").arg(onErrorLine(*format), formatNames()));
+            return failed([=] {
+                return QCoreApplication::translate("TCommandLine", "unknown format '%1' (%2)")
+                    .arg(onErrorLine(*format), formatNames());
+            });
         line.Format = known;
         if (!line.Print && !pick && !line.Suggest)
-            return failed(QCoreApplication::translate("TCommandLine",
-                                                      "'--format' goes with '--print', '--pick' or '--suggest'"));
+            return failed([=] {
+                return QCoreApplication::translate("TCommandLine",
+                                                   "'--format' goes with '--print', '--pick' or '--suggest'");
+            });
     }
     if (line.Suggest && !contrast)
-        return failed(QCoreApplication::translate("TCommandLine", "'--suggest' goes with '--contrast'"));
+        return failed([=] {
+            return QCoreApplication::translate("TCommandLine", "'--suggest' goes with '--contrast'");
+        });
     if (contrast) {
         if (pick || line.Print || line.Copy)
-            return failed(QCoreApplication::translate("TCommandLine", "'--contrast' goes with no other action"));
+            return failed([=] {
+                return QCoreApplication::translate("TCommandLine", "'--contrast' goes with no other action");
+            });
         if (colourTexts.size() != 2)
-            return failed(QCoreApplication::translate("TCommandLine",
-                                                      "'--contrast' takes two colours, the text's and the background's"));
+            return failed([=] {
+                return QCoreApplication::translate("TCommandLine",
+                                                   "'--contrast' takes two colours, the text's and the background's");
+            });
         std::optional<TColor> colours[2];
         for (int i = 0; i < 2; ++i) {
             const TColorReading reading = Read_Color_Text(colourTexts.at(i));
             if (!reading.Color)
-                return failed(refusal(colourTexts.at(i), reading));
+                return failed([=] { return refusal(colourTexts.at(i), reading); });
             colours[i] = reading.Color;
         }
         line.Color = colours[0];
@@ -204,18 +227,22 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         return line;
     }
     if (colourTexts.size() > 1)
-        return failed(QCoreApplication::translate("TCommandLine", "one colour at most, not '%1' and '%2'")
-                          .arg(onErrorLine(colourTexts.at(0)), onErrorLine(colourTexts.at(1))));
+        return failed([=] {
+            return QCoreApplication::translate("TCommandLine", "one colour at most, not '%1' and '%2'")
+                .arg(onErrorLine(colourTexts.at(0)), onErrorLine(colourTexts.at(1)));
+        });
     const std::optional<QString> colourText = colourTexts.isEmpty() ? std::nullopt : std::optional(colourTexts.at(0));
     if (line.Copy && !pick)
-        return failed(QCoreApplication::translate("TCommandLine", "'--copy' goes with '--pick'"));
+        return failed([=] { return QCoreApplication::translate("TCommandLine", "'--copy' goes with '--pick'"); });
     if (pick && (line.Print || colourText))
-        return failed(line.Print ? QCoreApplication::translate("TCommandLine", "'--pick' and '--print' do not go together")
-                                 : QCoreApplication::translate("TCommandLine", "'--pick' takes no colour"));
+        return failed([=] {
+            return line.Print ? QCoreApplication::translate("TCommandLine", "'--pick' and '--print' do not go together")
+                              : QCoreApplication::translate("TCommandLine", "'--pick' takes no colour");
+        });
     if (colourText) {
         const TColorReading reading = Read_Color_Text(*colourText);
         if (!reading.Color)
-            return failed(refusal(*colourText, reading));
+            return failed([=] { return refusal(*colourText, reading); });
         line.Color = reading.Color;
     }
     line.Action = pick ? TCommandLine::caPick : TCommandLine::caRun;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // What the command line asks for.  Qt's own options (-platform, -style,
@@ -20,7 +21,7 @@ struct TCommandLine {
     const TColorFormat *Format = &Default_Color_Format();
     bool Copy = false;           // with --pick: also put the code on the clipboard
     QStringList QtArguments;     // the program's name first
-    QString Error;               // one line, for caError
+    std::function<QString()> Error; // one line, for caError, in the language installed then
 };
 
 // Arguments: the program's name first, as main receives them.

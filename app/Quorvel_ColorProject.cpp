@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -106,27 +105,25 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    TCommandLine line = Parse_Command_Line(arguments);
-    // Help and errors speak the user's language too.  The catalogues need
-    // an application: a plain one serves, made without the options that
-    // may be what was wrong, and the command line is read once more.
-    std::optional<QCoreApplication> reading;
-    int plainArgc = 1;
+    const TCommandLine line = Parse_Command_Line(arguments);
     if (line.Action == TCommandLine::caHelp || line.Action == TCommandLine::caError) {
-        reading.emplace(plainArgc, argv);
+        // Help and errors speak the user's language too.  The catalogues
+        // need an application: a plain one serves, made without the
+        // options that may be what was wrong.
+        int plainArgc = 1;
+        const QCoreApplication reading(plainArgc, argv);
         Install_Translations();
-        line = Parse_Command_Line(arguments);
+        if (line.Action == TCommandLine::caHelp) {
+            writeText(stdout, Usage_Text());
+            return EXIT_SUCCESS;
+        }
+        writeText(stderr, line.Error() + QLatin1Char('\n'));
+        return 2;
     }
     switch (line.Action) {
-    case TCommandLine::caHelp:
-        writeText(stdout, Usage_Text());
-        return EXIT_SUCCESS;
     case TCommandLine::caVersion:
         writeText(stdout, Version_Text());
         return EXIT_SUCCESS;
-    case TCommandLine::caError:
-        writeText(stderr, line.Error + QLatin1Char('\n'));
-        return 2;
     case TCommandLine::caContrast: {
         const TContrastReport report = Contrast_Report(line);
         writeText(stdout, report.Text);
@@ -134,6 +131,8 @@ int main(int argc, char *argv[])
     }
     case TCommandLine::caRun:
     case TCommandLine::caPick:
+    case TCommandLine::caHelp:
+    case TCommandLine::caError:
         break;
     }
 

@@ -38,8 +38,6 @@ public:
 
     TColorOut(QWidget *Form, TColorHost &Host, TImage *RGB, TImage *Safe, TCommands Commands);
 
-    // The panel's menu, filled for the colour it shows now.
-    QMenu *PanelMenu(TImage *Panel);
     // The menu the keyboard asks for: the RGB panel's, over its middle.
     void Show_Keyboard_Menu();
 
@@ -47,6 +45,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The panel's menu, filled for the colour it shows now.
+    QMenu *PanelMenu(TImage *Panel);
     void startDrag(TImage *panel);
     TColor colourOf(const TImage *panel) const;
 

@@ -39,11 +39,6 @@ QFont TCanvas::qtFont() const
     return font;
 }
 
-QFont TCanvas::ResolvedFont() const
-{
-    return resolved().font;
-}
-
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 {
     // Outlining with a pen rasterises a path; two fills give the same

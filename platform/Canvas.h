@@ -52,9 +52,6 @@ public:
     // The text of the last TextOut, for screen readers.
     QString LastText() const { return lastText; }
 
-    // The font that Font resolves to on this system.
-    QFont ResolvedFont() const;
-
 private:
     QFont qtFont() const;
 

@@ -135,10 +135,10 @@ void TestColorPanel::drawsWithThePanelFont()
     TImage image;
     image.resize(201, 89);
     Draw_Color_Panel(image, clWhite, QStringLiteral("\"#FFFFFF\""));
-    const QFontInfo info(image.Canvas().ResolvedFont());
-    QCOMPARE(info.family(), panelFont().family());
-    QCOMPARE(info.pixelSize(), 21);
-    QVERIFY(info.bold());
+    // 16 points bold at 96 pixels an inch; the metrics show which family
+    // it resolved to.
+    QCOMPARE(image.Canvas().Font.Size, 16);
+    QCOMPARE(image.Canvas().Font.Style, int(TCanvas::fsBold));
     QCOMPARE(image.Canvas().TextHeight(QStringLiteral("x")), QFontMetrics(panelFont()).height());
     QCOMPARE(image.Canvas().TextWidth(QStringLiteral("\"#FFFFFF\"")),
              QFontMetrics(panelFont()).horizontalAdvance(QStringLiteral("\"#FFFFFF\"")));

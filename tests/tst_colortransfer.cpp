@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include "PanelMenu.h"
+
 #include <QTest>
 
 #include <memory>
@@ -189,9 +191,8 @@ void TestColorTransfer::panelMenus()
 
     form->Set_Color(colour);
     const QString code = form->Code_RGB;
-    auto *colourOut = form->findChild<TColorOut *>();
-    QVERIFY(colourOut);
-    std::unique_ptr<QMenu> menu(colourOut->PanelMenu(safe ? form->Image_Safe : form->Image_RGB));
+    std::unique_ptr<QMenu> menu(Open_Panel_Menu(form.get(), safe ? form->Image_Safe : form->Image_RGB));
+    QVERIFY(menu);
     const QList<QAction *> actions = menu->actions();
     QStringList texts;
     for (QAction *action : actions)
@@ -219,10 +220,10 @@ QAction *item(QMenu *menu, const QString &text)
 
 void TestColorTransfer::pasteItemAlwaysThere()
 {
-    auto *colourOut = form->findChild<TColorOut *>();
     // The menu asks the clipboard nothing: Paste is there whatever it holds.
     QGuiApplication::clipboard()->setText(QStringLiteral("no colour"));
-    std::unique_ptr<QMenu> menu(colourOut->PanelMenu(form->Image_RGB));
+    std::unique_ptr<QMenu> menu(Open_Panel_Menu(form.get(), form->Image_RGB));
+    QVERIFY(menu);
     QAction *paste = item(menu.get(), QStringLiteral("&Paste colour"));
     QVERIFY(paste && paste->isEnabled());
     QSignalSpy spy(form.get(), &TForm_Main::Updated);
@@ -233,7 +234,8 @@ void TestColorTransfer::pasteItemAlwaysThere()
     QVERIFY(pick && !pick->isEnabled());
 
     QGuiApplication::clipboard()->setText(QStringLiteral("navy"));
-    menu.reset(colourOut->PanelMenu(form->Image_Safe));
+    menu.reset(Open_Panel_Menu(form.get(), form->Image_Safe));
+    QVERIFY(menu);
     paste = item(menu.get(), QStringLiteral("&Paste colour"));
     QVERIFY(paste);
     paste->trigger();

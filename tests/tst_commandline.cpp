@@ -144,9 +144,9 @@ void TestCommandLine::refuses()
     QFETCH(QString, names);
     const TCommandLine line = Parse_Command_Line(QStringList{"quorvel"} + arguments);
     QCOMPARE(line.Action, TCommandLine::caError);
-    QVERIFY2(line.Error.contains(names), qPrintable(line.Error));
-    QVERIFY2(line.Error.startsWith("quorvel: ") && line.Error.endsWith("see 'quorvel --help'"), qPrintable(line.Error));
-    QVERIFY(!line.Error.contains('\n'));
+    QVERIFY2(line.Error().contains(names), qPrintable(line.Error()));
+    QVERIFY2(line.Error().startsWith("quorvel: ") && line.Error().endsWith("see 'quorvel --help'"), qPrintable(line.Error()));
+    QVERIFY(!line.Error().contains('\n'));
 }
 
 void TestCommandLine::formats_data()

@@ -8,6 +8,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMenu>
+#include "PanelMenu.h"
+
 #include <QTest>
 
 #include <memory>
@@ -66,9 +68,8 @@ void TestContrastWindow::opensFromTheMenuAndItsKey()
 {
     QVERIFY2(!contrast(), "the Contrast window is made before it is asked for");
     form->Set_Color(Pack_Color(0x77, 0x77, 0x77));
-    auto *colourOut = form->findChild<TColorOut *>();
-    QVERIFY(colourOut);
-    std::unique_ptr<QMenu> menu(colourOut->PanelMenu(form->Image_RGB));
+    std::unique_ptr<QMenu> menu(Open_Panel_Menu(form.get(), form->Image_RGB));
+    QVERIFY(menu);
     QAction *item = nullptr;
     for (QAction *action : menu->actions()) {
         if (action->text() == QLatin1String("Con&trast..."))

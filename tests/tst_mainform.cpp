@@ -80,12 +80,9 @@ private Q_SLOTS:
     void enterHeldClicksOnce();
     void hiddenEditCopiesAsALineEdit_data();
     void hiddenEditCopiesAsALineEdit();
-    void mouseOnScrollBar();
     void dragFollowsThumb();
-    void keysOnScrollBar_data();
-    void keysOnScrollBar();
-    void mouseStepsOnEveryBar_data();
-    void mouseStepsOnEveryBar();
+    void stepsOnScrollBar_data();
+    void stepsOnScrollBar();
     void stepRepaintsOnlyWhatChanged();
 
 private:
@@ -527,26 +524,6 @@ void TestMainForm::hiddenEditCopiesAsALineEdit()
     QCOMPARE(run(hidden), run(lineEdit));
 }
 
-void TestMainForm::mouseOnScrollBar()
-{
-    TScrollBar *bar = form->ScrollBar_Red;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarAddLine));
-    QCOMPARE(bar->value(), 1);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarAddLine));
-    QCOMPARE(bar->value(), 2);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarSubLine));
-    QCOMPARE(bar->value(), 1);
-    // Clicking near the far end of the groove pages, it does not jump there.
-    const QPoint farEnd = subControlCentre(bar, QStyle::SC_ScrollBarAddLine) - QPoint(30, 0);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, farEnd);
-    QCOMPARE(bar->value(), 17);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarSubPage));
-    QCOMPARE(bar->value(), 1);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarSubPage));
-    QCOMPARE(bar->value(), 0);
-    QCOMPARE(form->Label_Red->text(), QStringLiteral("  0"));
-}
-
 void TestMainForm::dragFollowsThumb()
 {
     TScrollBar *bar = form->ScrollBar_Blue;
@@ -566,74 +543,70 @@ void TestMainForm::dragFollowsThumb()
     QCOMPARE(form->Code_RGB, QStringLiteral("\"#0000FF\""));
 }
 
-void TestMainForm::keysOnScrollBar_data()
+void TestMainForm::stepsOnScrollBar_data()
 {
+    // A key on the focused bar, or a click on a part of it.
     QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("start");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key");  // or 0
+    QTest::addColumn<int>("part"); // a sub-control, -1 for the groove near the far end; with no key
     QTest::addColumn<int>("expected");
 
     for (const char *bar : {"ScrollBar_Red", "ScrollBar_Green", "ScrollBar_Blue"}) {
-        auto row = [bar](const char *name, int start, Qt::Key key, int expected) {
-            QTest::addRow("%s %s", bar + 10, name) << bar << start << int(key) << expected;
+        auto key = [bar](const char *name, int start, Qt::Key key, int expected) {
+            QTest::addRow("%s %s", bar + 10, name) << bar << start << int(key) << 0 << expected;
         };
-        row("right", 100, Qt::Key_Right, 101);
-        row("left", 100, Qt::Key_Left, 99);
-        row("down", 100, Qt::Key_Down, 101);
-        row("up", 100, Qt::Key_Up, 99);
-        row("page down", 100, Qt::Key_PageDown, 116);
-        row("page up", 100, Qt::Key_PageUp, 84);
-        row("end", 100, Qt::Key_End, 255);
-        row("home", 100, Qt::Key_Home, 0);
-        row("page up clamps at 0", 5, Qt::Key_PageUp, 0);
-        row("page down clamps at 255", 250, Qt::Key_PageDown, 255);
-        row("right clamps at 255", 255, Qt::Key_Right, 255);
+        auto click = [bar](const char *name, int start, int part, int expected) {
+            QTest::addRow("%s click %s", bar + 10, name) << bar << start << 0 << part << expected;
+        };
+        key("right", 100, Qt::Key_Right, 101);
+        key("left", 100, Qt::Key_Left, 99);
+        key("down", 100, Qt::Key_Down, 101);
+        key("up", 100, Qt::Key_Up, 99);
+        key("page down", 100, Qt::Key_PageDown, 116);
+        key("page up", 100, Qt::Key_PageUp, 84);
+        key("end", 100, Qt::Key_End, 255);
+        key("home", 100, Qt::Key_Home, 0);
+        key("page up clamps at 0", 5, Qt::Key_PageUp, 0);
+        key("page down clamps at 255", 250, Qt::Key_PageDown, 255);
+        key("right clamps at 255", 255, Qt::Key_Right, 255);
+        click("right arrow", 100, QStyle::SC_ScrollBarAddLine, 101);
+        click("left arrow", 100, QStyle::SC_ScrollBarSubLine, 99);
+        click("right arrow from 0", 0, QStyle::SC_ScrollBarAddLine, 1);
+        click("page right", 100, QStyle::SC_ScrollBarAddPage, 116);
+        click("page left", 100, QStyle::SC_ScrollBarSubPage, 84);
+        click("page right clamps at 255", 250, QStyle::SC_ScrollBarAddPage, 255);
+        click("page left clamps at 0", 3, QStyle::SC_ScrollBarSubPage, 0);
+        // Clicking near the far end of the groove pages, it does not jump there.
+        click("far end pages", 1, -1, 17);
     }
 }
 
-void TestMainForm::keysOnScrollBar()
+void TestMainForm::stepsOnScrollBar()
 {
     QFETCH(QString, bar);
     QFETCH(int, start);
     QFETCH(int, key);
+    QFETCH(int, part);
     QFETCH(int, expected);
 
     auto *target = form->findChild<QScrollBar *>(bar);
-    target->setValue(start);
-    QSignalSpy updates(form.get(), &TForm_Main::Updated);
-    QTest::keyClick(target, Qt::Key(key));
-    QCOMPARE(target->value(), expected);
-    QCOMPARE(updates.count(), start == expected ? 0 : 1);
-}
-
-void TestMainForm::mouseStepsOnEveryBar_data()
-{
-    QTest::addColumn<QString>("bar");
-    for (const char *bar : {"ScrollBar_Red", "ScrollBar_Green", "ScrollBar_Blue"})
-        QTest::newRow(bar) << bar;
-}
-
-void TestMainForm::mouseStepsOnEveryBar()
-{
-    QFETCH(QString, bar);
-    auto *target = form->findChild<QScrollBar *>(bar);
     QCOMPARE(target->minimum(), 0);
     QCOMPARE(target->maximum(), 255);
-    target->setValue(100);
-    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarAddLine));
-    QCOMPARE(target->value(), 101);
-    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarSubLine));
-    QCOMPARE(target->value(), 100);
-    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarAddPage));
-    QCOMPARE(target->value(), 116);
-    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarSubPage));
-    QCOMPARE(target->value(), 100);
-    target->setValue(250);
-    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarAddPage));
-    QCOMPARE(target->value(), 255);
-    target->setValue(3);
-    QTest::mouseClick(target, Qt::LeftButton, {}, subControlCentre(target, QStyle::SC_ScrollBarSubPage));
-    QCOMPARE(target->value(), 0);
+    target->setValue(start);
+    QSignalSpy updates(form.get(), &TForm_Main::Updated);
+    if (key) {
+        QTest::keyClick(target, Qt::Key(key));
+    } else {
+        const QPoint at = part >= 0 ? subControlCentre(target, QStyle::SubControl(part))
+                                    : subControlCentre(target, QStyle::SC_ScrollBarAddLine) - QPoint(30, 0);
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(target->value(), expected);
+    QCOMPARE(updates.count(), start == expected ? 0 : 1);
+    auto *label = form->findChild<QLabel *>(QString(bar).replace(QLatin1String("ScrollBar"), QLatin1String("Label")));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("  %1").arg(expected));
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include "PanelMenu.h"
+
 #include <QTest>
 #include <QTranslator>
 
@@ -154,9 +156,8 @@ void TestTranslations::windows()
 
     // Teal has a name, so the menu has all its items.
     main->Set_Color(0x808000);
-    auto *colourOut = main->findChild<TColorOut *>();
-    QVERIFY(colourOut);
-    std::unique_ptr<QMenu> menu(colourOut->PanelMenu(main->Image_RGB));
+    std::unique_ptr<QMenu> menu(Open_Panel_Menu(main.get(), main->Image_RGB));
+    QVERIFY(menu);
     QSet<QChar> keys;
     for (const QAction *action : menu->actions()) {
         if (action->isSeparator())

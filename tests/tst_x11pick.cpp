@@ -16,12 +16,23 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void pointerMotionAloneRestartsTheIdleMinute();
-    void aKeyboardHeldForAMomentIsWaitedFor();
-    void aKeyboardHeldLongerRefusesThePick();
+    void aKeyboardHeldByAnother_data();
+    void aKeyboardHeldByAnother();
 
 private:
-    // Another client on the same server: it moves the pointer and holds
-    // the keyboard as a desktop's key binding does.
+    // How long the pick has left before a minute without input ends it;
+    // 0 where it does not run.  Asked before the pick starts, it makes the
+    // timer precise: a coarse one of a minute may move by seconds, and what
+    // is left would then be no measure of when input came last.
+    static int idleLeftMs(TX11PickGrab &grab)
+    {
+        QTimer *idle = grab.findChild<QTimer *>(QStringLiteral("idle"));
+        if (!idle)
+            return -1;
+        idle->setTimerType(Qt::PreciseTimer);
+        return idle->isActive() ? idle->remainingTime() : 0;
+    }
+
     // Another client takes the keyboard, as a key binding does for a moment.
     bool holdKeyboard()
     {
@@ -52,12 +63,13 @@ void TestX11Pick::pointerMotionAloneRestartsTheIdleMinute()
     TX11PickGrab grab(X11_Connection(), nullptr);
     QSignalSpy cancelled(&grab, &TX11PickGrab::Cancelled);
     int leftAtMotion = 0;
-    connect(&grab, &TX11PickGrab::Hovered, this, [&] { leftAtMotion = grab.Idle_Left_Ms(); });
+    connect(&grab, &TX11PickGrab::Hovered, this, [&] { leftAtMotion = idleLeftMs(grab); });
+    QCOMPARE(idleLeftMs(grab), 0);
     grab.Start();
-    QVERIFY(grab.Idle_Left_Ms() > 0);
-    const int leftAtStart = grab.Idle_Left_Ms();
+    QVERIFY(idleLeftMs(grab) > 0);
+    const int leftAtStart = idleLeftMs(grab);
     // Half a second gone without input...
-    QTRY_VERIFY(grab.Idle_Left_Ms() < leftAtStart - 500);
+    QTRY_VERIFY(idleLeftMs(grab) < leftAtStart - 500);
     // ...then the pointer moves, and nothing else happens.
     leftAtMotion = 0;
     xcb_warp_pointer(other, XCB_NONE, otherRoot, 0, 0, 0, 0, 300, 200);
@@ -70,30 +82,34 @@ void TestX11Pick::pointerMotionAloneRestartsTheIdleMinute()
     grab.Cancel();
 }
 
-void TestX11Pick::aKeyboardHeldForAMomentIsWaitedFor()
+void TestX11Pick::aKeyboardHeldByAnother_data()
 {
-    QVERIFY(holdKeyboard());
-    TX11PickGrab grab(X11_Connection(), nullptr);
-    QSignalSpy refused(&grab, &TX11PickGrab::Refused);
-    grab.Start();
-    QCOMPARE(grab.Idle_Left_Ms(), 0); // not yet: the keyboard is taken
-    xcb_ungrab_keyboard(other, XCB_CURRENT_TIME);
-    xcb_flush(other);
-    QTRY_VERIFY(grab.Idle_Left_Ms() > 0);
-    QCOMPARE(refused.count(), 0);
-    grab.Cancel();
+    QTest::addColumn<bool>("letGo");
+    QTest::newRow("for a moment: waited for") << true;
+    QTest::newRow("longer: the pick is refused") << false;
 }
 
-void TestX11Pick::aKeyboardHeldLongerRefusesThePick()
+void TestX11Pick::aKeyboardHeldByAnother()
 {
+    QFETCH(bool, letGo);
     QVERIFY(holdKeyboard());
     TX11PickGrab grab(X11_Connection(), nullptr);
     QSignalSpy refused(&grab, &TX11PickGrab::Refused);
+    QCOMPARE(idleLeftMs(grab), 0);
     grab.Start();
-    QTRY_COMPARE(refused.count(), 1);
-    QCOMPARE(grab.Idle_Left_Ms(), 0);
-    xcb_ungrab_keyboard(other, XCB_CURRENT_TIME);
-    xcb_flush(other);
+    QCOMPARE(idleLeftMs(grab), 0); // not yet: the keyboard is taken
+    if (letGo) {
+        xcb_ungrab_keyboard(other, XCB_CURRENT_TIME);
+        xcb_flush(other);
+        QTRY_VERIFY(idleLeftMs(grab) > 0);
+        QCOMPARE(refused.count(), 0);
+        grab.Cancel();
+    } else {
+        QTRY_COMPARE(refused.count(), 1);
+        QCOMPARE(idleLeftMs(grab), 0);
+        xcb_ungrab_keyboard(other, XCB_CURRENT_TIME);
+        xcb_flush(other);
+    }
 }
 
 QTEST_MAIN(TestX11Pick)

@@ -1,6 +1,8 @@
 #include "ColorPortal.h"
 
 #include "PortalAnswer.h"
+#include "PortalRequest.h"
+#include "PortalResponse.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -10,21 +12,15 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
-#include <QPointer>
 #include <QRandomGenerator>
-
-#include <functional>
 
 namespace {
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString screenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
-const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 // PickColor came with version 2 of the interface.
 constexpr uint pickColorVersion = 2;
-// The portal's answer to a request that it failed.
-constexpr uint responseFailed = 2;
 
 // What is missing, from the portal's answer to the question of its version.
 QString whyNot(const QDBusError &error, uint version)
@@ -46,31 +42,6 @@ QString whyNot(const QDBusError &error, uint version)
                                        "(on sway: xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)");
 }
 
-// Receives the portal's answer on the request object it names.
-class PortalRequest : public QObject
-{
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-    std::function<void(uint, const QVariantMap &)> answered;
-
-public Q_SLOTS:
-    void Response(uint response, const QVariantMap &results) { answered(response, results); }
-};
-
-bool connectResponse(const QString &path, QObject *receiver)
-{
-    return QDBusConnection::sessionBus().connect(portalService, path, requestInterface, QStringLiteral("Response"),
-                                                 receiver, SLOT(Response(uint, QVariantMap)));
-}
-
-void disconnectResponse(const QString &path, QObject *receiver)
-{
-    QDBusConnection::sessionBus().disconnect(portalService, path, requestInterface, QStringLiteral("Response"),
-                                             receiver, SLOT(Response(uint, QVariantMap)));
-}
-
 } // namespace
 
 TColorPortal::TColorPortal(QObject *Parent)
@@ -83,10 +54,9 @@ TColorPortal::TColorPortal(QObject *Parent)
     auto *gone = new QDBusServiceWatcher(portalService, QDBusConnection::sessionBus(),
                                          QDBusServiceWatcher::WatchForUnregistration, this);
     connect(gone, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-        if (!receiver && !awaitingClosed)
+        if (!current && !currentFailedForSuperseded)
             return;
-        forget();
-        forgetClosed();
+        dropAll();
         Q_EMIT Failed(tr("the desktop portal left the session bus before it answered"));
     });
 }
@@ -120,47 +90,29 @@ void TColorPortal::askVersion()
     });
 }
 
-void TColorPortal::forget()
+TColorPortal::~TColorPortal()
 {
-    if (receiver) {
-        disconnectResponse(pending, receiver);
-        receiver->deleteLater();
-    }
-    receiver = nullptr;
-    pending.clear();
+    if (current)
+        current->Close_Before_Exit();
 }
 
-void TColorPortal::forgetClosed()
+void TColorPortal::drop(TPortalRequest *&Request)
 {
-    if (closedReceiver) {
-        disconnectResponse(closed, closedReceiver);
-        closedReceiver->deleteLater();
-    }
-    closedReceiver = nullptr;
-    closed.clear();
-    awaitingClosed = false;
+    if (Request)
+        Request->deleteLater();
+    Request = nullptr;
 }
 
-void TColorPortal::closePending()
+void TColorPortal::dropAll()
 {
-    if (pending.isEmpty())
-        return;
-    // The portal takes its picker down, and answers no more; where it
-    // cannot, the answer that still comes may be the user's pick.
-    QDBusMessage close = QDBusMessage::createMethodCall(portalService, pending, requestInterface,
-                                                        QStringLiteral("Close"));
-    close.setAutoStartService(false);
-    QDBusConnection::sessionBus().call(close, QDBus::NoBlock);
-    forgetClosed();
-    closed = pending;
-    closedReceiver = receiver;
-    receiver = nullptr;
-    pending.clear();
+    drop(current);
+    drop(superseded);
+    currentFailedForSuperseded = false;
 }
 
-void TColorPortal::answer(uint code, const QVariantMap &results)
+void TColorPortal::answer(unsigned Response, const QVariantMap &Results)
 {
-    const TPortalAnswer answer = Read_Portal_Answer(code, results);
+    const TPortalAnswer answer = Read_Portal_Answer(Response, Results);
     switch (answer.Kind) {
     case TPortalAnswer::Picked:
         Q_EMIT Picked(answer.Color);
@@ -174,21 +126,41 @@ void TColorPortal::answer(uint code, const QVariantMap &results)
     }
 }
 
-void TColorPortal::listen(const QString &path)
+void TColorPortal::currentAnswered(unsigned Response, const QVariantMap &Results)
 {
-    if (receiver)
-        disconnectResponse(pending, receiver);
-    pending = path;
-    if (receiver && !connectResponse(path, receiver)) {
-        forget();
-        forgetClosed();
-        Q_EMIT Failed(tr("the session bus refused to pass the desktop portal's answer on"));
+    drop(current);
+    if (Response == unsigned(TPortalResponse::Other) && superseded) {
+        currentFailedForSuperseded = true;
+        return;
     }
+    dropAll();
+    answer(Response, Results);
+}
+
+void TColorPortal::supersededAnswered(unsigned Response, const QVariantMap &Results)
+{
+    // Before the new pick failed, the old one's answer is no pick of the
+    // user's: nothing of it is left to wait for.
+    const bool awaited = currentFailedForSuperseded;
+    drop(superseded);
+    currentFailedForSuperseded = false;
+    if (awaited)
+        answer(Response, Results);
 }
 
 void TColorPortal::Pick(const QString &ParentWindow)
 {
-    closePending();
+    if (current) {
+        // The portal takes its picker down, and answers no more; where it
+        // cannot, the answer that still comes may be the user's pick.
+        current->Close();
+        drop(superseded);
+        superseded = current;
+        current = nullptr;
+        disconnect(superseded, &TPortalRequest::Answered, this, nullptr);
+        connect(superseded, &TPortalRequest::Answered, this, &TColorPortal::supersededAnswered);
+    }
+    currentFailedForSuperseded = false;
     QDBusConnection bus = QDBusConnection::sessionBus();
 
     // The portal answers on a request object whose path follows from our
@@ -196,56 +168,37 @@ void TColorPortal::Pick(const QString &ParentWindow)
     // no answer can come first.
     const QString token = QStringLiteral("quorvel%1").arg(QRandomGenerator::global()->generate());
     const QString sender = bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
-    QPointer<PortalRequest> request = new PortalRequest(this);
-    receiver = request;
-    request->answered = [this, request](uint code, const QVariantMap &results) {
-        if (!request || request != receiver)
-            return;
-        forget();
-        if (code == responseFailed && closedReceiver) {
-            awaitingClosed = true;
-            return;
-        }
-        forgetClosed();
-        answer(code, results);
-    };
-    auto *closing = qobject_cast<PortalRequest *>(closedReceiver);
-    if (closing) {
-        closing->answered = [this, closing](uint code, const QVariantMap &results) {
-            if (closing != closedReceiver)
-                return;
-            // Before the new pick failed, the old one's answer is no pick
-            // of the user's: nothing of it is left to wait for.
-            const bool awaited = awaitingClosed;
-            forgetClosed();
-            if (awaited)
-                answer(code, results);
-        };
-    }
-    listen(portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token);
-    if (!receiver)
+    TPortalRequest *request =
+        new TPortalRequest(portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token, this);
+    current = request;
+    connect(request, &TPortalRequest::Answered, this, &TColorPortal::currentAnswered);
+    if (!request->Listening()) {
+        dropAll();
+        Q_EMIT Failed(tr("the session bus refused to pass the desktop portal's answer on"));
         return;
+    }
 
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, screenshotInterface,
                                                        QStringLiteral("PickColor"));
     call << ParentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), request);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *w) {
         w->deleteLater();
-        if (!request || request != receiver)
+        if (request != current)
             return; // a later pick took over, or the answer came already
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {
-            forget();
-            forgetClosed();
+            dropAll();
             //: %1 is the portal's own message, in its language
             Q_EMIT Failed(tr("the desktop portal refused to pick: %1").arg(reply.error().message()));
             return;
         }
         // A portal older than handle_token answers on a path of its own.
         const QString path = reply.value().path();
-        if (path != pending)
-            listen(path);
+        if (path != request->Path() && !request->Move_To(path)) {
+            dropAll();
+            Q_EMIT Failed(tr("the session bus refused to pass the desktop portal's answer on"));
+        }
     });
 }
 

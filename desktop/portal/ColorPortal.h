@@ -3,18 +3,23 @@
 #include "../../colour/ColorArithmetic.h"
 
 #include <QObject>
+#include <QVariantMap>
 #include <QString>
 
 // The desktop portal's colour picker (org.freedesktop.portal.Screenshot,
 // version 2 or later), where the desktop draws windows that the program
 // cannot read itself.  Nothing here waits on the bus: whether the picker
 // exists is learnt in the background, and a pick is answered by a signal.
+class TPortalRequest;
+
 class TColorPortal : public QObject
 {
     Q_OBJECT
 
 public:
     explicit TColorPortal(QObject *Parent);
+    // A pick still open is closed: the desktop's picker goes with the program.
+    ~TColorPortal() override;
 
     // Whether the portal has said it offers a colour picker; false until
     // it has answered.
@@ -37,21 +42,19 @@ Q_SIGNALS:
 
 private:
     void askVersion();
-    void listen(const QString &path);
-    void forget();
-    void forgetClosed();
-    void closePending();
-    void answer(uint code, const QVariantMap &results);
+    void drop(TPortalRequest *&Request);
+    void dropAll();
+    void currentAnswered(unsigned Response, const QVariantMap &Results);
+    void supersededAnswered(unsigned Response, const QVariantMap &Results);
+    void answer(unsigned Response, const QVariantMap &Results);
 
     bool available = false;
     bool known = false;
     QString whyNoPick;
-    // The request object of the pick still pending, or empty.
-    QString pending;
-    QObject *receiver = nullptr;
-    // The request the last pick closed: a desktop whose picker stays up
-    // (GNOME) fails the new pick at once and answers this one instead.
-    QString closed;
-    QObject *closedReceiver = nullptr;
-    bool awaitingClosed = false;
+    // The pick that waits for its answer.
+    TPortalRequest *current = nullptr;
+    // The pick that the current one closed: a desktop whose picker stays
+    // up (GNOME) fails the new pick at once and answers this one instead.
+    TPortalRequest *superseded = nullptr;
+    bool currentFailedForSuperseded = false;
 };

@@ -1,15 +1,13 @@
 #include "PortalAnswer.h"
 
+#include "PortalResponse.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 
 #include <cmath>
 
 namespace {
-
-// The portal's answers to a request.
-constexpr uint responseSuccess = 0;
-constexpr uint responseCancelled = 1;
 
 TPortalAnswer failed(const QString &why)
 {
@@ -20,9 +18,9 @@ TPortalAnswer failed(const QString &why)
 
 TPortalAnswer Read_Portal_Answer(uint Response, const QVariantMap &Results)
 {
-    if (Response == responseCancelled)
+    if (Response == unsigned(TPortalResponse::Cancelled))
         return {TPortalAnswer::Cancelled, 0, {}};
-    if (Response != responseSuccess)
+    if (Response != unsigned(TPortalResponse::Success))
         return failed(QCoreApplication::translate("TPortalAnswer", "the desktop could not pick a colour"));
 
     const QString noColour = QCoreApplication::translate("TPortalAnswer", "the desktop answered with no colour it could show");

@@ -48,11 +48,9 @@ TX11PickGrab::TX11PickGrab(xcb_connection_t *Connection, QObject *Parent)
     , root(xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root)
     , loupe(Connection)
 {
+    idle.setObjectName(QStringLiteral("idle"));
     idle.setSingleShot(true);
     idle.setInterval(idleLimitMs);
-    // A coarse timer of a minute may move by seconds; what is left is then
-    // no measure of when input came last.
-    idle.setTimerType(Qt::PreciseTimer);
     connect(&idle, &QTimer::timeout, this, [this] { finish(false); });
     retry.setInterval(grabRetryMs);
     connect(&retry, &QTimer::timeout, this, &TX11PickGrab::tryToGrab);

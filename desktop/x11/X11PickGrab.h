@@ -37,10 +37,6 @@ public:
     void Start();
     // Ends a pick that runs, or is still waiting for its grabs, as cancelled.
     void Cancel();
-    // How long a running pick has left before a minute without input ends
-    // it; 0 where none runs.
-    int Idle_Left_Ms() const { return active ? idle.remainingTime() : 0; }
-
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
 Q_SIGNALS:
@@ -72,7 +68,8 @@ private:
 
     xcb_connection_t *connection;
     xcb_window_t root;
-    QTimer idle;
+    // A minute without input ends the pick (a child, named "idle").
+    QTimer idle{this};
     QTimer retry;
     QElapsedTimer trying;
     bool active = false;

@@ -42,11 +42,7 @@ echo "ok - $case_name"
 case_name="the helper ends on SIGTERM"
 copy_red_and_close
 close_program
-keeper=$(keeper_pids)
-[ -n "$keeper" ] || fail "$case_name: no helper runs"
-kill -TERM "$keeper"
-wait_for 15 no_keeper || fail "$case_name: helper $keeper still runs"
-echo "ok - $case_name"
+keeper_ends_on_term
 
 case_name="no helper when the program does not own the clipboard at exit"
 echo -n "not ours" | xclip -selection clipboard

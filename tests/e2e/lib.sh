@@ -395,3 +395,14 @@ keeper_pids() {
 no_keeper() {
     [ -z "$(keeper_pids)" ]
 }
+
+# keeper_ends_on_term: the clipboard's helper, which the caller has just
+# left running, ends on SIGTERM.  Needs keeper_pids and no_keeper.
+keeper_ends_on_term() {
+    local keeper
+    keeper=$(keeper_pids)
+    [ -n "$keeper" ] || fail "$case_name: no helper runs"
+    kill -TERM "$keeper"
+    wait_for 15 no_keeper || fail "$case_name: helper $keeper still runs"
+    echo "ok - $case_name"
+}

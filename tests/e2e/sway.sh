@@ -172,11 +172,7 @@ case_name="the helper ends on SIGTERM"
 start_program '#102030'
 copy_from_menu '"#102030"'
 close_program
-keeper=$(keeper_pids)
-[ -n "$keeper" ] || fail "$case_name: no helper runs"
-kill -TERM "$keeper"
-wait_for 15 no_keeper || fail "$case_name: helper $keeper still runs"
-echo "ok - $case_name"
+keeper_ends_on_term
 
 case_name="no helper when another program copied last"
 start_program '#405060'

@@ -51,11 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const TCommandLine line = Parse_Command_Line(arguments);
     if (line.Action == TCommandLine::caError) {
-        check(line.Error.startsWith(QLatin1String("quorvel: ")), "an error without the program's name", arguments);
-        check(printable(line.Error), "an error of more than one line, or with control characters", arguments);
-        check(line.Error.size() <= 400, "an error line past any terminal", arguments);
+        check(bool(line.Error), "an error with no text", arguments);
+        const QString error = line.Error ? line.Error() : QString();
+        check(error.startsWith(QLatin1String("quorvel: ")), "an error without the program's name", arguments);
+        check(printable(error), "an error of more than one line, or with control characters", arguments);
+        check(error.size() <= 400, "an error line past any terminal", arguments);
     } else {
-        check(line.Error.isEmpty(), "an error beside an action", arguments);
+        check(!line.Error, "an error beside an action", arguments);
         check(line.QtArguments.value(0) == QLatin1String("quorvel"), "Qt not given the program's name", arguments);
     }
     if (line.Color) {
