@@ -14,6 +14,7 @@ run_packages=(
     qt6-l10n-tools qt6-translations-l10n                            # the catalogues, and Qt's own
     libxcb1-dev libxcb-randr0-dev qt6-qpa-plugins                   # build and run
     libwayland-dev libwayland-bin                                   # the clipboard's helper on Wayland
+    qt6-base-private-dev wayland-protocols                          # requests on Qt's Wayland windows
     fonts-liberation2 fonts-dejavu-core                             # font substitutes
 )
 test_packages=(

@@ -1,6 +1,7 @@
 #include "FormFixedState.h"
 
 #include "../desktop/session/Session.h"
+#include "../desktop/xdg/XdgToplevel.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,8 +17,12 @@ TFormFixedState::TFormFixedState(QWidget *Form)
 
 bool TFormFixedState::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == form && event->type() == QEvent::WinIdChange && form->windowHandle())
-        form->windowHandle()->installEventFilter(this);
+    if (watched == form && event->type() == QEvent::WinIdChange && form->windowHandle()) {
+        QWindow *window = form->windowHandle();
+        window->installEventFilter(this);
+        if (Qt_Platform() == TQtPlatform::Wayland)
+            connect(window, &QWindow::windowStateChanged, this, &TFormFixedState::stateAsked, Qt::UniqueConnection);
+    }
     if (watched == form && event->type() == QEvent::Paint && leaving) {
         // After the frame in full screen has gone out: before it, the
         // compositor would forget the request.
@@ -55,4 +60,25 @@ bool TFormFixedState::eventFilter(QObject *watched, QEvent *event)
             child->update();
     }
     return false;
+}
+
+void TFormFixedState::stateAsked(Qt::WindowState State)
+{
+    // Qt's title bar asks by setting the window's state, which tells at
+    // once, before the compositor has answered: taken back in the same
+    // flush, the request changes nothing.  Where the compositor has
+    // maximised the window by itself, the state comes with the event
+    // above, and the way back through full screen goes on from there.
+    QWindow *window = form->windowHandle();
+    if (State != Qt::WindowMaximized || returning || !Take_Back_Maximize(window))
+        return;
+    // A compositor that saw nothing change may answer nothing: the window
+    // then forgets the state it asked for by itself.
+    QMetaObject::invokeMethod(
+        this,
+        [this, window] {
+            if (!returning && window->windowStates() & Qt::WindowMaximized)
+                window->setWindowStates(Qt::WindowNoState);
+        },
+        Qt::QueuedConnection);
 }

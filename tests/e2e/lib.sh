@@ -406,3 +406,20 @@ keeper_ends_on_term() {
     wait_for 15 no_keeper || fail "$case_name: helper $keeper still runs"
     echo "ok - $case_name"
 }
+
+# blank_cursor_theme: a cursor theme "blank" whose pointers are all blank,
+# in $workdir/icons and made the default: screenshots hold the windows
+# alone wherever the pointer is.  A compositor's own setting names it too.
+blank_cursor_theme() {
+    mkdir -p "$workdir/icons/blank/cursors"
+    python3 - "$workdir/icons/blank/cursors" <<'PY'
+import struct, sys
+size = 24
+image = struct.pack('<9I', 36, 0xfffd0002, size, 1, size, size, 0, 0, 0) + bytes(4 * size * size)
+blank = b'Xcur' + struct.pack('<3I', 16, 0x10000, 1) + struct.pack('<3I', 0xfffd0002, size, 28) + image
+for name in ('left_ptr', 'default', 'arrow', 'top_left_arrow', 'pointer', 'hand1', 'hand2', 'pointing_hand'):
+    with open(f'{sys.argv[1]}/{name}', 'wb') as f:
+        f.write(blank)
+PY
+    export XCURSOR_PATH="$workdir/icons" XCURSOR_THEME=blank XCURSOR_SIZE=24
+}

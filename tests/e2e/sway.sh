@@ -153,6 +153,52 @@ wait_for 15 eval '! shows "Contrast — Quorvel"' || fail "$case_name: Escape le
 close_program
 echo "ok - $case_name"
 
+# main_window: the main window's size and whether it is full screen, as
+# sway holds them: "WxH F".
+main_window() {
+    swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("app_id") == "org.quorvel.Quorvel" and node.get("name") == "Quorvel":
+        r = node["window_rect"]
+        print("%dx%d %d" % (r["width"], r["height"], node.get("fullscreen_mode", 0)))
+        sys.exit(0)
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))
+sys.exit(1)'
+}
+
+case_name="full screen, asked of sway, is left at once: the window keeps its size and lives"
+start_program '#3A7BD5'
+wait_for 15 main_window || fail "$case_name: no main window in sway's tree"
+before=$(main_window)
+# sway tells each change of a window's full screen state.
+stdbuf -oL swaymsg -m -t subscribe '["window"]' >"$workdir/window_events.log" 2>&1 &
+events=$!
+pids+=("$events")
+# A mark on the window is an event too: once it is told, the subscription runs.
+subscribed() {
+    swaymsg '[app_id="org.quorvel.Quorvel" title="^Quorvel$"] mark --add quorvel' >/dev/null &&
+        grep -q '"change": "mark"' "$workdir/window_events.log"
+}
+wait_for 15 subscribed || fail "$case_name: no subscription to sway's window events"
+fullscreen_changes() {
+    grep -c '"change": "fullscreen_mode"' "$workdir/window_events.log" || true
+}
+for try in 1 2; do
+    swaymsg '[app_id="org.quorvel.Quorvel" title="^Quorvel$"] fullscreen enable' >/dev/null
+    # Into full screen and out again.
+    wait_for 15 eval '[ "$(fullscreen_changes)" -ge $((2 * try)) ]' ||
+        fail "$case_name: $(fullscreen_changes) changes of full screen after request $try"
+    wait_for 15 eval '[ "$(main_window)" = "$before" ]' ||
+        fail "$case_name: the window is $(main_window) after full screen, was $before"
+    kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
+done
+kill "$events" 2>/dev/null || true
+close_program
+echo "ok - $case_name ($before)"
+
 case_name="the code copied stays on the clipboard after Close, kept by the helper"
 start_program '#3A7BD5'
 copy_from_menu '"#3A7BD5"'

@@ -14,19 +14,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=quorvel-test
 background=204060
 output_size=800x600
-# A cursor theme whose pointers are all blank: screenshots hold the windows
-# alone wherever the pointer is.
-mkdir -p "$workdir/icons/blank/cursors"
-python3 - "$workdir/icons/blank/cursors" <<'PY'
-import struct, sys
-size = 24
-image = struct.pack('<9I', 36, 0xfffd0002, size, 1, size, size, 0, 0, 0) + bytes(4 * size * size)
-blank = b'Xcur' + struct.pack('<3I', 16, 0x10000, 1) + struct.pack('<3I', 0xfffd0002, size, 28) + image
-for name in ('left_ptr', 'default', 'arrow', 'top_left_arrow', 'pointer', 'hand1', 'hand2', 'pointing_hand'):
-    with open(f'{sys.argv[1]}/{name}', 'wb') as f:
-        f.write(blank)
-PY
-export XCURSOR_PATH="$workdir/icons" XCURSOR_THEME=blank XCURSOR_SIZE=24
+blank_cursor_theme
 cat >"$workdir/weston.ini" <<EOF
 [core]
 idle-time=0
