@@ -701,8 +701,8 @@ der Bildschirm die Farben, die er hat.</translation>
 <context>
     <name>TPortalAnswer</name>
     <message>
-        <source>the desktop could not pick a colour</source>
-        <translation>der Desktop konnte keine Farbe nehmen</translation>
+        <source>the desktop&apos;s picker gave no colour: cancelled, failed, or still open from an earlier pick</source>
+        <translation>die Farbauswahl des Desktops lieferte keine Farbe: abgebrochen, fehlgeschlagen oder noch von einer früheren Auswahl offen</translation>
     </message>
     <message>
         <source>the desktop answered with no colour it could show</source>

@@ -702,8 +702,8 @@ donc les couleurs dont il dispose.</translation>
 <context>
     <name>TPortalAnswer</name>
     <message>
-        <source>the desktop could not pick a colour</source>
-        <translation>le bureau n&apos;a pas pu prendre de couleur</translation>
+        <source>the desktop&apos;s picker gave no colour: cancelled, failed, or still open from an earlier pick</source>
+        <translation>le sélecteur du bureau n&apos;a rendu aucune couleur&#xa0;: annulé, en échec ou encore ouvert pour un prélèvement précédent</translation>
     </message>
     <message>
         <source>the desktop answered with no colour it could show</source>

@@ -21,7 +21,10 @@ TPortalAnswer Read_Portal_Answer(uint Response, const QVariantMap &Results)
     if (Response == unsigned(TPortalResponse::Cancelled))
         return {TPortalAnswer::Cancelled, 0, {}};
     if (Response != unsigned(TPortalResponse::Success))
-        return failed(QCoreApplication::translate("TPortalAnswer", "the desktop could not pick a colour"));
+        // A backend may answer a cancel, or a pick refused while an
+        // earlier one is still on screen (GNOME), with the same code.
+        return failed(QCoreApplication::translate(
+            "TPortalAnswer", "the desktop's picker gave no colour: cancelled, failed, or still open from an earlier pick"));
 
     const QString noColour = QCoreApplication::translate("TPortalAnswer", "the desktop answered with no colour it could show");
     const QVariant value = Results.value(QStringLiteral("color"));

@@ -112,7 +112,7 @@ echo "ok - $case_name"
 
 case_name="--pick failed by the desktop says so in one line, status 1"
 steer SetMode fail
-pick_fails_with 'quorvel: the desktop could not pick a colour'
+pick_fails_with "quorvel: the desktop's picker gave no colour: cancelled, failed, or still open from an earlier pick"
 echo "ok - $case_name"
 
 start_program "$program"
@@ -190,8 +190,24 @@ expect_code rgb '"#405060"'
 [ "$(bells)" -eq "$rung" ] || fail "$case_name: the failure of the second pick rang the bell"
 steer SetMode hold
 echo "ok - $case_name"
+
+case_name="a pick the program leaves is closed: by a signal to --pick, and by the window's end"
+asked=$(picks)
+"$program" --pick >/dev/null 2>"$workdir/pick.err" &
+pick_pid=$!
+wait_pick $((asked + 1))
+request=$(last_pick 3)
+kill -TERM "$pick_pid"
+end_of "$pick_pid"
+[ "$status" -eq 1 ] || fail "$case_name: --pick ended with $status: $(cat "$workdir/pick.err")"
+wait_for 15 grep -qx "closed $request" "$workdir/backend.log" || fail "$case_name: --pick left $request open"
+pick_from_menu
+wait_pick $((asked + 2))
+request=$(last_pick 3)
 kill "$program_pid"
-wait "$program_pid" 2>/dev/null || true
+end_of "$program_pid"
+wait_for 15 grep -qx "closed $request" "$workdir/backend.log" || fail "$case_name: the window left $request open"
+echo "ok - $case_name"
 
 case_name="with no desktop backend behind the portal the item is disabled"
 stop_frontend
