@@ -5,7 +5,7 @@
 #include "../clipboard/ClipboardHandover.h"
 #include "../desktop/ScreenPicker.h"
 #include "../desktop/session/Session.h"
-#include "../forms/AboutUnit.h"
+#include "../desktop/wayland/FrameDecorations.h"
 #include "../forms/Quorvel_ColorUnit.h"
 
 #include <QApplication>
@@ -146,6 +146,15 @@ int main(int argc, char *argv[])
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArguments.size());
 
+    // No window draws with OpenGL, but Qt 6.4 on Wayland readies EGL at the
+    // first show (some 50 MB, and most of the start-up time) only to learn
+    // whether it may draw windows' frames.  Where the compositor draws them
+    // itself, Qt is told it need not; where the user has chosen either
+    // setting, it stays the user's.
+    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION")
+        && qEnvironmentVariableIsEmpty("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")
+        && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && Compositor_Draws_Frames())
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     Install_End_Signal_Handlers();
     const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessages);
     QApplication Application(qtArgc, qtArgv.data());
@@ -168,10 +177,6 @@ int main(int argc, char *argv[])
     Form_Main = &mainForm;
     // Every window carries the program's icon, the About window too.
     QApplication::setWindowIcon(Form_Main->windowIcon());
-    // A dialog of the main window: desktops float it over the main one
-    // (sway tiled it over the whole screen without a parent).
-    TForm_About aboutForm(Form_Main);
-    Form_About = &aboutForm;
 
     if (line.Color)
         Form_Main->Set_Color(*line.Color);

@@ -10,3 +10,9 @@ TForm_About::TForm_About(QWidget *parent)
     setupUi(this);
     Apply_Form_Settings(this);
 }
+
+TForm_About::~TForm_About()
+{
+    if (Form_About == this)
+        Form_About = nullptr;
+}

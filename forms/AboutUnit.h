@@ -11,6 +11,7 @@ class TForm_About : public QDialog, public Ui::TForm_About
 
 public:
     explicit TForm_About(QWidget *parent = nullptr);
+    ~TForm_About() override;
 };
 
 extern TForm_About *Form_About;

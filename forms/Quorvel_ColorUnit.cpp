@@ -130,7 +130,10 @@ void TForm_Main::Set_Color(TColor Color)
 
 void TForm_Main::BitBtn_AboutClick()
 {
-    // Modal: the About window's own loop runs inside this handler.
-    if (Form_About)
-        Form_About->exec();
+    // Made on first use, since most runs never show it; a dialog of the
+    // main window, so desktops float it over this one.  Modal: its own loop
+    // runs inside this handler.
+    if (!Form_About)
+        Form_About = new TForm_About(this);
+    Form_About->exec();
 }

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void closeBoxCancels();
     void mainWindowBlockedWhileOpen();
     void reopensWhereLeftWithFocusKept();
+    void madeOnFirstUseAsADialogOfTheMainWindow();
 
 private:
     // Shows the About window modally through the main window's button, runs
@@ -391,6 +392,34 @@ void TestAbout::reopensWhereLeftWithFocusKept()
         QCOMPARE(QApplication::focusWidget(), about->Memo_Main);
         about->close();
     });
+}
+
+void TestAbout::madeOnFirstUseAsADialogOfTheMainWindow()
+{
+    Form_About = nullptr;
+    QVERIFY(!main->findChild<TForm_About *>());
+    // The timer fires in the window's own modal loop, so the window is there.
+    TForm_About *made = nullptr;
+    bool shown = false;
+    const auto closeIt = [&] {
+        made = main->findChild<TForm_About *>();
+        shown = made && made->isVisible();
+        if (made)
+            made->done(QDialog::Accepted);
+    };
+    QTimer::singleShot(0, this, closeIt);
+    QTest::mouseClick(main->BitBtn_About, Qt::LeftButton);
+    QVERIFY(made && shown);
+    QCOMPARE(Form_About, made);
+    QCOMPARE(made->parentWidget(), main.get());
+    // A second use shows the same window.
+    QTimer::singleShot(0, this, closeIt);
+    QTest::mouseClick(main->BitBtn_About, Qt::LeftButton);
+    QVERIFY(shown);
+    QCOMPARE(main->findChildren<TForm_About *>().size(), 1);
+    // Gone with the main window, it leaves no dangling pointer behind.
+    main.reset();
+    QCOMPARE(Form_About, static_cast<TForm_About *>(nullptr));
 }
 
 QTEST_MAIN(TestAbout)

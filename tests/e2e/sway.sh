@@ -139,8 +139,13 @@ keys_until() {
     fail "$case_name: no window '$title' showed"
 }
 
-case_name="the About and the Contrast window float over the main window, as dialogs of it"
+case_name="sway draws the frames: the program readies no OpenGL for them, and says nothing of it"
 start_program '#3A7BD5'
+! grep -q -e 'libEGL_mesa' -e 'plugin-wayland-egl' "/proc/$program_pid/maps" || fail "$case_name: EGL is loaded"
+[ ! -s "$workdir/program.log" ] || fail "$case_name: it said: $(cat "$workdir/program.log")"
+echo "ok - $case_name"
+
+case_name="the About and the Contrast window float over the main window, as dialogs of it"
 # Tab to About from the red bar, and press it.
 keys_until "About Quorvel" -k Escape -k Tab -k Tab -k Tab -k Tab -k Tab -k space
 wait_for 15 window_is "About Quorvel" floating || fail "$case_name: the About window is tiled"
