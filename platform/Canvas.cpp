@@ -33,7 +33,7 @@ TCanvas::TCanvas(QImage &bitmap, int pixelsPerInch, std::function<void()> change
 
 QFont TCanvas::qtFont() const
 {
-    QFont font(Font.Name);
+    QFont font(Stand_In_Family(Font.Name));
     font.setPixelSize(Points_To_Pixels(Font.Size, pixelsPerInch));
     font.setBold(Font.Style & fsBold);
     return font;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QWidget>
 
 namespace {
@@ -43,6 +44,21 @@ bool isInstalled(const QString &family)
 
 Q_COREAPP_STARTUP_FUNCTION(registerSubstitutes)
 
+QString Stand_In_Family(const QString &Family)
+{
+    // The list of what is installed, not hasFamily(): that asks fontconfig
+    // to resolve the name, the very search this avoids.
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(Family, Qt::CaseInsensitive))
+        return Family;
+    const QStringList substitutes = QFont::substitutes(Family);
+    for (const QString &substitute : substitutes) {
+        if (installed.contains(substitute, Qt::CaseInsensitive))
+            return substitute;
+    }
+    return Family;
+}
+
 int Points_To_Pixels(int Points, int PixelsPerInch)
 {
     return qRound(Points * PixelsPerInch / 72.0);
@@ -51,11 +67,17 @@ int Points_To_Pixels(int Points, int PixelsPerInch)
 void Apply_Font_Heights(QWidget *Root)
 {
     const int ppi = Root->logicalDpiY();
-    auto apply = [ppi](QWidget *w) {
+    QHash<QString, QString> standIns; // a window names few families, many times
+    auto apply = [ppi, &standIns](QWidget *w) {
         if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSize() <= 0)
             return;
         QFont font = w->font();
         font.setPixelSize(Points_To_Pixels(font.pointSize(), ppi));
+        const QString family = font.family();
+        auto standIn = standIns.find(family);
+        if (standIn == standIns.end())
+            standIn = standIns.insert(family, Stand_In_Family(family));
+        font.setFamilies({*standIn});
         w->setFont(font);
     };
     apply(Root);

@@ -9,12 +9,19 @@ class QWidget;
 // missing, metric-compatible or look-alike families stand in for them; the
 // substitutes are registered with QFont when the application starts.
 
+// The family that draws for Family here: Family where it is installed,
+// otherwise the first installed of its substitutes.  Asked for by name, a
+// missing family would first send every request through fontconfig's
+// search for a stand-in.
+QString Stand_In_Family(const QString &Family);
+
 // A point size at a resolution, in whole pixels.
 int Points_To_Pixels(int Points, int PixelsPerInch);
 
 // Turns the point sizes that the window descriptions store into whole pixel
-// heights, as the fonts were designed, for the widget and every descendant
-// whose font was set explicitly.
+// heights, as the fonts were designed, and their families into the ones
+// that stand in for them, for the widget and every descendant whose font
+// was set explicitly.
 void Apply_Font_Heights(QWidget *Root);
 
 // A caption in a symbol font, made showable where that font is missing.
