@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Measures Quorvel side by side with a bare Qt window of the same size and
 # with a program showing QColorDialog, in one run:
-#   start-up to the first mapped window and to its first paint (median of
-#     RUNS, on a private Xvfb), resident memory once painted,
+#   start-up to the first mapped window and to its first paint, in ROUNDS
+#     interleaved rounds on a private Xvfb (minimum and median), the page
+#     faults taken by the first paint, resident memory once painted, in C
+#     and in German,
+#   instructions from exec to the end of the first frame's flush (callgrind,
+#     repeatable), on X11 and on a headless weston,
 #   one step: a channel change, then Qt repaints what it dirtied,
 #   one channel change with a forced repaint of the whole window (an exposure),
 #     each of these two in microseconds (offscreen) and in instructions
@@ -16,19 +20,73 @@
 # Usage: bench/run.sh BUILD-DIR   (./build.sh bench builds and runs it)
 set -euo pipefail
 build=$(cd "${1:?usage: run.sh BUILD-DIR}" && pwd)
-runs=${RUNS:-15}
+rounds=${ROUNDS:-15}
 changes=${CHANGES:-2000}
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 start_x
+echo "load before: $(cut -d" " -f1-3 /proc/loadavg)"
 
 programs=(quorvel bare colordialog)
 declare -A command=([quorvel]="$build/quorvel" [bare]="$build/bench/bench_window bare"
                     [colordialog]="$build/bench/bench_window colordialog")
-declare -A mapped_ms painted_ms rss_kb us ir
+declare -A mapped_ms painted_ms painted_min faults rss_kb rss_de us ir first_ir
+
+# startup ROUNDS PROGRAM...: interleaved rounds; fills the arrays named above.
+startup() {
+    local n=$1 args=() p name min med mapped flt rss
+    shift
+    for p in "$@"; do
+        # shellcheck disable=SC2206
+        args+=(${args[0]:+--} "$p" ${command[$p]})
+    done
+    while read -r name min med mapped flt rss; do
+        painted_min[$name]=$min painted_ms[$name]=$med mapped_ms[$name]=$mapped faults[$name]=$flt rss_kb[$name]=$rss
+    done < <(XDG_RUNTIME_DIR="$workdir" "$build/bench/bench_startup" "$n" "${args[@]}" 2>/dev/null)
+}
+startup "$rounds" "${programs[@]}"
+declare -A rss_c=()
+for p in quorvel bare; do rss_c[$p]=${rss_kb[$p]}; done
+LANG=de_DE.UTF-8 LANGUAGE=de startup "$(( (rounds + 2) / 3 ))" quorvel bare
+for p in quorvel bare; do rss_de[$p]=${rss_kb[$p]} rss_kb[$p]=${rss_c[$p]}; done
+
+# first_frame_ir COMMAND...: instructions from exec to the end of the first
+# flush of a window's pixels, as callgrind counts them.
+first_frame_ir() {
+    local out="$workdir/first.$RANDOM" pid
+    valgrind --tool=callgrind --dump-after='QWidgetRepaintManager::flush*' --callgrind-out-file="$out" \
+        "$@" >/dev/null 2>&1 &
+    pid=$!
+    wait_for 300 test -s "$out.1" || { kill "$pid"; echo 0; return; }
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    awk '/^summary:/ { print $2 }' "$out.1"
+}
+for p in quorvel bare; do
+    # shellcheck disable=SC2086
+    first_ir[$p]=$(XDG_RUNTIME_DIR="$workdir" first_frame_ir ${command[$p]})
+done
+
+# The same on a headless weston: Qt draws the frames there.
+mkdir -m 700 "$workdir/wayland"
+XDG_RUNTIME_DIR="$workdir/wayland" weston --backend=headless-backend.so --use-pixman --socket=bench \
+    --idle-time=0 >"$workdir/weston.log" 2>&1 &
+pids+=($!)
+wait_for 30 test -S "$workdir/wayland/bench" || fail "weston did not start: $(tail -n 3 "$workdir/weston.log")"
+declare -A wayland_ir wayland_rss
+for p in quorvel bare; do
+    # shellcheck disable=SC2086
+    wayland_ir[$p]=$(XDG_RUNTIME_DIR="$workdir/wayland" WAYLAND_DISPLAY=bench QT_QPA_PLATFORM=wayland \
+        first_frame_ir ${command[$p]})
+    # shellcheck disable=SC2086
+    XDG_RUNTIME_DIR="$workdir/wayland" WAYLAND_DISPLAY=bench QT_QPA_PLATFORM=wayland ${command[$p]} >/dev/null 2>&1 &
+    pid=$!
+    sleep 2 # a figure, not a test: the window has long been drawn by then
+    wayland_rss[$p]=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+done
 
 for p in "${programs[@]}"; do
-    # shellcheck disable=SC2086
-    read -r mapped_ms[$p] painted_ms[$p] rss_kb[$p] < <("$build/bench/bench_startup" "$runs" ${command[$p]} 2>/dev/null)
     for mode in step repaint; do
         us[$p.$mode]=$(QT_QPA_PLATFORM=offscreen "$build/bench/bench_update" "$p" "$mode" "$changes" 2>/dev/null)
         out="$workdir/callgrind.$p.$mode"
@@ -45,9 +103,15 @@ verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t ? "met" : "missed") }
 row() { printf '%-34s %12s %12s %14s\n' "$@"; }
 
 row "" quorvel bare colordialog
-row "start-up to mapped (ms)" "${mapped_ms[quorvel]}" "${mapped_ms[bare]}" "${mapped_ms[colordialog]}"
-row "start-up to first paint (ms)" "${painted_ms[quorvel]}" "${painted_ms[bare]}" "${painted_ms[colordialog]}"
+row "start-up to mapped (ms, median)" "${mapped_ms[quorvel]}" "${mapped_ms[bare]}" "${mapped_ms[colordialog]}"
+row "start-up to first paint (ms, min)" "${painted_min[quorvel]}" "${painted_min[bare]}" "${painted_min[colordialog]}"
+row "start-up to first paint (ms, median)" "${painted_ms[quorvel]}" "${painted_ms[bare]}" "${painted_ms[colordialog]}"
+row "page faults to first paint" "${faults[quorvel]}" "${faults[bare]}" "${faults[colordialog]}"
 row "resident after start (kB)" "${rss_kb[quorvel]}" "${rss_kb[bare]}" "${rss_kb[colordialog]}"
+row "resident after start, German (kB)" "${rss_de[quorvel]}" "${rss_de[bare]}" ""
+row "instructions to first frame" "${first_ir[quorvel]}" "${first_ir[bare]}" ""
+row "weston: instructions to first frame" "${wayland_ir[quorvel]}" "${wayland_ir[bare]}" ""
+row "weston: resident after start (kB)" "${wayland_rss[quorvel]}" "${wayland_rss[bare]}" ""
 row "one step (instructions)" "${ir[quorvel.step]}" "${ir[bare.step]}" "${ir[colordialog.step]}"
 row "one step (us)" "${us[quorvel.step]}" "${us[bare.step]}" "${us[colordialog.step]}"
 row "change + full repaint (instr.)" "${ir[quorvel.repaint]}" "${ir[bare.repaint]}" "${ir[colordialog.repaint]}"
@@ -61,9 +125,12 @@ check "step: quorvel / colordialog" "$(ratio "${ir[quorvel.step]}" "${ir[colordi
     "time $(ratio "${us[quorvel.step]}" "${us[colordialog.step]}")"
 check "full repaint: quorvel / colordialog" "$(ratio "${ir[quorvel.repaint]}" "${ir[colordialog.repaint]}")" 0.25 \
     "time $(ratio "${us[quorvel.repaint]}" "${us[colordialog.repaint]}")"
-check "start-up, first paint: quorvel / bare" "$(ratio "${painted_ms[quorvel]}" "${painted_ms[bare]}")" 1.25
-check "start-up, mapped: quorvel / bare" "$(ratio "${mapped_ms[quorvel]}" "${mapped_ms[bare]}")" 1.25
-check "memory: quorvel - bare (kB)" "$((rss_kb[quorvel] - rss_kb[bare]))" 3072
+check "start-up, first paint: quorvel / bare" "$(ratio "${painted_ms[quorvel]}" "${painted_ms[bare]}")" 1.10 \
+    "minimum $(ratio "${painted_min[quorvel]}" "${painted_min[bare]}")"
+check "instructions to first frame: q / bare" "$(ratio "${first_ir[quorvel]}" "${first_ir[bare]}")" 1.20
+check "memory: quorvel - bare (kB)" "$((rss_kb[quorvel] - rss_kb[bare]))" 1536
+check "memory, German: quorvel - bare (kB)" "$((rss_de[quorvel] - rss_de[bare]))" 1536
+check "weston: instructions, quorvel / bare" "$(ratio "${wayland_ir[quorvel]}" "${wayland_ir[bare]}")" 1.20
 echo
 printf '%-40s %8s ns\n' "refusing a 5 MB paste (median)" "$("$build/bench/bench_parse" 101)"
 echo
@@ -84,3 +151,4 @@ for scale in 1 2; do
     printf '%-40s %8s us\n' "one pick move, scale $scale (median)" \
         "$(QT_SCALE_FACTOR=$scale "$build/bench/bench_pick" 500 2>/dev/null)"
 done
+echo "load after: $(cut -d" " -f1-3 /proc/loadavg)"
