@@ -53,13 +53,21 @@ QString onErrorLine(const QString &text)
     return text.size() > longest ? out + QStringLiteral("...") : out;
 }
 
+// Text the user typed, quoted in an error line as the language quotes.
+QString userText(const QString &text)
+{
+    //: the quotes around text the user typed, in an error line: „%1“ in
+    //: German, « %1 » in French
+    return QCoreApplication::translate("TCommandLine", "'%1'").arg(onErrorLine(text));
+}
+
 // Why a colour was refused, in words.
 QString refusal(const QString &text, const TColorReading &reading)
 {
-    const QString quoted = QLatin1Char('\'') + onErrorLine(text) + QLatin1Char('\'');
+    const QString quoted = userText(text);
     // What in the text was refused, where that is not the whole of it.
     const bool part = !reading.Unread.isEmpty() && reading.Unread != text.trimmed();
-    const QString unread = QLatin1Char('\'') + onErrorLine(reading.Unread) + QLatin1Char('\'');
+    const QString unread = userText(reading.Unread);
     switch (reading.Refusal) {
     case TColorRefusal::Transparent:
         //: %1 is the colour text the user gave, in quotes
@@ -139,8 +147,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
             if (!joined) {
                 if (i + 1 >= Arguments.size())
                     return failed([=] {
-                        return QCoreApplication::translate("TCommandLine", "'%1' needs a value")
-                            .arg(onErrorLine(argument));
+                        return QCoreApplication::translate("TCommandLine", "%1 needs a value").arg(userText(argument));
                     });
                 line.QtArguments.append(Arguments.at(++i));
             }
@@ -173,7 +180,7 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
             }
         } else {
             return failed([=] {
-                return QCoreApplication::translate("TCommandLine", "unknown option '%1'").arg(onErrorLine(argument));
+                return QCoreApplication::translate("TCommandLine", "unknown option %1").arg(userText(argument));
             });
         }
     }
@@ -190,8 +197,8 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         const TColorFormat *known = Color_Format_Named(*format);
         if (!known)
             return failed([=] {
-                return QCoreApplication::translate("TCommandLine", "unknown format '%1' (%2)")
-                    .arg(onErrorLine(*format), formatNames());
+                return QCoreApplication::translate("TCommandLine", "unknown format %1 (%2)")
+                    .arg(userText(*format), formatNames());
             });
         line.Format = known;
         if (!line.Print && !pick && !line.Suggest)
@@ -228,8 +235,8 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
     }
     if (colourTexts.size() > 1)
         return failed([=] {
-            return QCoreApplication::translate("TCommandLine", "one colour at most, not '%1' and '%2'")
-                .arg(onErrorLine(colourTexts.at(0)), onErrorLine(colourTexts.at(1)));
+            return QCoreApplication::translate("TCommandLine", "one colour at most, not %1 and %2")
+                .arg(userText(colourTexts.at(0)), userText(colourTexts.at(1)));
         });
     const std::optional<QString> colourText = colourTexts.isEmpty() ? std::nullopt : std::optional(colourTexts.at(0));
     if (line.Copy && !pick)

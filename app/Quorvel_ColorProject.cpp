@@ -67,7 +67,9 @@ int pickOnly(const TCommandLine &line)
     int status = EXIT_FAILURE;
     const auto end = [&](int Status, const QString &Message = QString()) {
         if (!Message.isEmpty())
-            writeText(stderr, QStringLiteral("quorvel: %1\n").arg(Message));
+            //: an error line of --pick; %1 is why, a clause without a
+            //: capital or a full stop
+            writeText(stderr, QCoreApplication::translate("TMain", "quorvel: %1\n").arg(Message));
         status = Status;
         QCoreApplication::exit(status);
     };

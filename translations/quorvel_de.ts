@@ -173,24 +173,8 @@
         <translation>quorvel: %1; siehe &apos;quorvel --help&apos;</translation>
     </message>
     <message>
-        <source>one colour at most, not &apos;%1&apos; and &apos;%2&apos;</source>
-        <translation>höchstens eine Farbe, nicht &apos;%1&apos; und &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; needs a value</source>
-        <translation>&apos;%1&apos; braucht einen Wert</translation>
-    </message>
-    <message>
         <source>&apos;--format&apos; needs one of %1</source>
         <translation>&apos;--format&apos; braucht eins von %1</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>unknown format &apos;%1&apos; (%2)</source>
-        <translation>unbekanntes Format &apos;%1&apos; (%2)</translation>
     </message>
     <message>
         <source>&apos;--copy&apos; goes with &apos;--pick&apos;</source>
@@ -314,6 +298,27 @@ Eine RGB-Farbe wählen und ihren HTML-Code kopieren.
 Qts eigene Optionen wie -platform, -style und -display wirken wie in
 jedem Qt-Programm.  Siehe quorvel(1).
 </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>the quotes around text the user typed, in an error line: „%1“ in German, « %1 » in French</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unknown format %1 (%2)</source>
+        <translation>unbekanntes Format %1 (%2)</translation>
+    </message>
+    <message>
+        <source>one colour at most, not %1 and %2</source>
+        <translation>höchstens eine Farbe, nicht %1 und %2</translation>
     </message>
 </context>
 <context>
@@ -682,6 +687,13 @@ der Bildschirm die Farben, die er hat.</translation>
 </source>
         <extracomment>%1 is why, a clause without a capital or a full stop</extracomment>
         <translation>quorvel: der Code ist nicht in der Zwischenablage: %1
+</translation>
+    </message>
+    <message>
+        <source>quorvel: %1
+</source>
+        <extracomment>an error line of --pick; %1 is why, a clause without a capital or a full stop</extracomment>
+        <translation>quorvel: %1
 </translation>
     </message>
 </context>

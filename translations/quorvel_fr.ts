@@ -112,7 +112,7 @@
     <message>
         <source>the desktop portal&apos;s Screenshot interface is version %1; colour picking needs %2</source>
         <extracomment>%1 and %2 are version numbers</extracomment>
-        <translation>l&apos;interface Screenshot du portail du bureau est en version %1 ; choisir une couleur demande la %2</translation>
+        <translation>l&apos;interface Screenshot du portail du bureau est en version %1&#x202f;; prélever une couleur demande la %2</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus (package xdg-desktop-portal)</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>the desktop portal has no Screenshot backend for this desktop (on sway: xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)</source>
-        <translation>le portail du bureau n&apos;a pas de backend Screenshot pour ce bureau (sous sway : xdg-desktop-portal-wlr avec pipewire, et xdg-desktop-portal-gtk)</translation>
+        <translation>le portail du bureau n&apos;a pas de backend Screenshot pour ce bureau (sous sway&#xa0;: xdg-desktop-portal-wlr avec pipewire, et xdg-desktop-portal-gtk)</translation>
     </message>
     <message>
         <source>the desktop portal left the session bus before it answered</source>
@@ -137,7 +137,7 @@
     <message>
         <source>the desktop portal refused to pick: %1</source>
         <extracomment>%1 is the portal&apos;s own message, in its language</extracomment>
-        <translation>le portail du bureau a refusé de choisir : %1</translation>
+        <translation>le portail du bureau a refusé de prélever&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -145,12 +145,12 @@
     <message>
         <source>%1 is transparent, and Quorvel shows opaque colours only</source>
         <extracomment>%1 is the colour text the user gave, in quotes</extracomment>
-        <translation>%1 est transparente, et Quorvel ne montre que des couleurs opaques</translation>
+        <translation>%1 désigne une couleur transparente, et Quorvel ne montre que des couleurs opaques</translation>
     </message>
     <message>
         <source>%1 is worked out by a browser on its page, not a fixed colour</source>
         <extracomment>%1 is the colour text the user gave, in quotes, such as &apos;currentcolor&apos;</extracomment>
-        <translation>%1 est calculée par un navigateur sur sa page, ce n&apos;est pas une couleur fixe</translation>
+        <translation>%1 se calcule par un navigateur sur sa page, ce n&apos;est pas une couleur fixe</translation>
     </message>
     <message>
         <source>%1 is a system colour, which each browser and desktop chooses</source>
@@ -160,7 +160,7 @@
     <message>
         <source>%1 is longer than any colour Quorvel reads</source>
         <extracomment>%1 is the start of the text the user gave, in quotes</extracomment>
-        <translation>%1 est plus longue que toute couleur que lit Quorvel</translation>
+        <translation>%1 dépasse la longueur de toute couleur que lit Quorvel</translation>
     </message>
     <message>
         <source>%1 is no colour</source>
@@ -170,27 +170,11 @@
     <message>
         <source>quorvel: %1; see &apos;quorvel --help&apos;</source>
         <extracomment>%1 is what is wrong, a clause without a capital or a full stop</extracomment>
-        <translation>quorvel : %1 ; voir &apos;quorvel --help&apos;</translation>
-    </message>
-    <message>
-        <source>one colour at most, not &apos;%1&apos; and &apos;%2&apos;</source>
-        <translation>une couleur au plus, pas &apos;%1&apos; et &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; needs a value</source>
-        <translation>&apos;%1&apos; demande une valeur</translation>
+        <translation>quorvel&#xa0;: %1&#x202f;; voir &apos;quorvel --help&apos;</translation>
     </message>
     <message>
         <source>&apos;--format&apos; needs one of %1</source>
         <translation>&apos;--format&apos; demande l&apos;un de %1</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>unknown format &apos;%1&apos; (%2)</source>
-        <translation>format inconnu &apos;%1&apos; (%2)</translation>
     </message>
     <message>
         <source>&apos;--copy&apos; goes with &apos;--pick&apos;</source>
@@ -207,12 +191,12 @@
     <message>
         <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
         <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
-        <translation>%1 est calculé par un navigateur sur sa page, ce n&apos;est pas une couleur fixe&#xa0;: %2 a besoin d&apos;une page</translation>
+        <translation>%1 se calcule par un navigateur sur sa page, ce n&apos;est pas une couleur fixe&#xa0;: %2 a besoin d&apos;une page</translation>
     </message>
     <message>
         <source>%1 is no colour: %2 cannot be read</source>
         <extracomment>%1 is the text the user gave, in quotes; %2 the first part of it that could not be read, in quotes</extracomment>
-        <translation>%1 n&apos;est pas une couleur&#xa0;: %2 ne peut pas être lu</translation>
+        <translation>%1 n&apos;est pas une couleur&#xa0;: %2 est illisible</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -284,19 +268,19 @@ every Qt program.  See quorvel(1).
 Choisir une couleur RVB et copier son code HTML.
 
   COULEUR            commencer par cette couleur, sous toute forme dont CSS
-                     écrit une couleur fixe : #3A7BD5, 3a7bd5, #abc,
-                     &apos;rgb(58 123 213)&apos;, &apos;hsl(215 65% 53%)&apos;,
+                     écrit une couleur fixe&#xa0;: #3A7BD5, 3a7bd5, #abc,
+                     &apos;rgb(58&#x202f;123&#x202f;213)&apos;, &apos;hsl(215 65% 53%)&apos;,
                      &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
                      et dans les mélanges et les couleurs relatives, avec
-                     calc() partout : &apos;color-mix(in oklch, teal 40%, white)&apos;,
+                     calc() partout&#xa0;: &apos;color-mix(in oklch, teal 40%, white)&apos;,
                      &apos;rgb(from teal r g calc(b / 2))&apos;
   --print            à la fermeture de la fenêtre, afficher le code de la
                      couleur montrée
   --pick             sans fenêtre&#xa0;: prélever une couleur à l&apos;écran,
                      afficher son code et quitter (code de sortie 1 en cas
                      d&apos;annulation)
-  --format FORMAT    comment --print et --pick écrivent le code :
-%1  --copy             avec --pick : mettre aussi le code dans le
+  --format FORMAT    comment --print et --pick écrivent le code&#xa0;:
+%1  --copy             avec --pick&#xa0;: mettre aussi le code dans le
                      presse-papiers, où il reste après la fin du programme
                      (code de sortie 3, le code affiché et une ligne sur la
                      raison, là où c&apos;est impossible)
@@ -315,6 +299,27 @@ Choisir une couleur RVB et copier son code HTML.
 Les options propres à Qt, comme -platform, -style et -display, fonctionnent
 comme dans tout programme Qt.  Voir quorvel(1).
 </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>the quotes around text the user typed, in an error line: „%1“ in German, « %1 » in French</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown format %1 (%2)</source>
+        <translation>format inconnu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>one colour at most, not %1 and %2</source>
+        <translation>une couleur au plus, pas %1 et %2</translation>
     </message>
 </context>
 <context>
@@ -361,12 +366,12 @@ Par les développeurs de Quorvel, 2026.
 Tous droits réservés.
 
 Quorvel vous permet de choisir chacune des
-16 777 216 couleurs HTML : réglez le rouge, le vert
+16&#x202f;777&#x202f;216 couleurs HTML&#xa0;: réglez le rouge, le vert
 et le bleu de la couleur avec les trois barres de
 défilement. Le panneau de gauche montre la couleur
 choisie avec son code HTML. Le panneau de droite
 montre la couleur web sûre la plus proche avec son
-code : l&apos;une des 216 couleurs choisies pour couvrir
+code&#xa0;: l&apos;une des 216 couleurs choisies pour couvrir
 toute la gamme des couleurs tout en tenant dans une
 palette de 256 couleurs. Le bouton Copier sous
 chaque panneau met son code dans le presse-papiers,
@@ -375,7 +380,7 @@ couleur sous les barres de défilement choisissent
 une couleur primaire d&apos;un clic.
 
 Sur un écran qui n&apos;affiche que 256 couleurs, les
-couleurs peuvent sembler tramées : Quorvel
+couleurs peuvent sembler tramées&#xa0;: Quorvel
 n&apos;installe pas de palette à lui, l&apos;écran mélange
 donc les couleurs dont il dispose.</translation>
     </message>
@@ -671,7 +676,7 @@ donc les couleurs dont il dispose.</translation>
         <source>quorvel: cannot open a display (DISPLAY=%1, WAYLAND_DISPLAY=%2); start it from a desktop session, or without one under xvfb-run
 </source>
         <extracomment>%1 and %2 are the values of DISPLAY and WAYLAND_DISPLAY, or &quot;unset&quot;</extracomment>
-        <translation>quorvel : impossible d&apos;ouvrir un affichage (DISPLAY=%1, WAYLAND_DISPLAY=%2) ; lancez-le depuis une session de bureau, ou sans elle sous xvfb-run
+        <translation>quorvel&#xa0;: impossible d&apos;ouvrir un affichage (DISPLAY=%1, WAYLAND_DISPLAY=%2)&#x202f;; lancez-le depuis une session de bureau, ou sans elle sous xvfb-run
 </translation>
     </message>
     <message>
@@ -682,7 +687,14 @@ donc les couleurs dont il dispose.</translation>
         <source>quorvel: the code is not on the clipboard: %1
 </source>
         <extracomment>%1 is why, a clause without a capital or a full stop</extracomment>
-        <translation>quorvel : le code n&apos;est pas dans le presse-papiers : %1
+        <translation>quorvel&#xa0;: le code n&apos;est pas dans le presse-papiers&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>quorvel: %1
+</source>
+        <extracomment>an error line of --pick; %1 is why, a clause without a capital or a full stop</extracomment>
+        <translation>quorvel&#xa0;: %1
 </translation>
     </message>
 </context>
@@ -723,7 +735,7 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>picking from the screen does not work on this desktop: %1</source>
         <extracomment>%1 is what is missing, a clause without a capital or a full stop</extracomment>
-        <translation>prendre une couleur à l&apos;écran ne marche pas sur ce bureau : %1</translation>
+        <translation>prélever une couleur à l&apos;écran ne fonctionne pas sur ce bureau&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
