@@ -3,11 +3,15 @@
 # and translated, German and French where the user asks for them, and
 # English, the source, unchanged where no catalogue answers, down to the
 # pixel.
-# Usage: translations.sh PATH-TO-QUORVEL SOURCE-DIR
+# Usage: translations.sh PATH-TO-QUORVEL SOURCE-DIR FOLDER...
+# FOLDER... are the source folders the catalogues' update scans, as the
+# build lists them.
 set -euo pipefail
-usage="usage: translations.sh PATH-TO-QUORVEL SOURCE-DIR"
+usage="usage: translations.sh PATH-TO-QUORVEL SOURCE-DIR FOLDER..."
 program=${1:?$usage}
 source_dir=${2:?$usage}
+folders=("${@:3}")
+[ ${#folders[@]} -gt 0 ] || { echo "$usage" >&2; exit 2; }
 source "$(dirname "$0")/lib.sh"
 workdir=$(mktemp -d)
 
@@ -16,8 +20,8 @@ lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || fail "$case_name: no $lupdate (Debian package qt6-l10n-tools)"
 mkdir "$workdir/ts"
 cp "$source_dir"/translations/*.ts "$workdir/ts/"
-(cd "$source_dir" && "$lupdate" -silent -locations none -no-obsolete app forms components painter platform \
-    clipboard desktop colour -ts "$workdir"/ts/*.ts) >"$workdir/lupdate.log" 2>&1 ||
+(cd "$source_dir" && "$lupdate" -silent -locations none -no-obsolete "${folders[@]}" \
+    -ts "$workdir"/ts/*.ts) >"$workdir/lupdate.log" 2>&1 ||
     fail "$case_name: lupdate failed: $(cat "$workdir/lupdate.log")"
 for ts in "$source_dir"/translations/*.ts; do
     diff -u "$ts" "$workdir/ts/$(basename "$ts")" >"$workdir/ts.diff" ||

@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""What lupdate cannot see in the catalogues, and what bypasses them.
+
+  catalogues.py SOURCE-DIR PROGRAM LRELEASE FOLDER...
+
+FOLDER... are the folders the catalogues' update scans, as the build lists
+them.  Fails, naming each fault, where:
+  - a finished translation is empty, or the same as its English source
+    (but for words that are the same in every language);
+  - a translation lost or added a placeholder (%1), an accelerator (&),
+    a trailing newline, or a literal users type (--options, CSS functions,
+    #codes, environment variables);
+  - a source folder holding translatable text is not among FOLDER...;
+  - --help, in any language, has a line past 79 columns or a synopsis
+    line out of step with the first;
+  - under a pseudo-language that marks every translated text, --help or an
+    error line holds text without a mark.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+source_dir, program, lrelease, *folders = sys.argv[1:]
+faults = []
+
+# The same in every language, or in the one named.
+SAME_EVERYWHERE = {"OK", "Cyan", "Magenta"}
+SAME_IN = {"fr": {"Portrait"}}
+
+PLACEHOLDER = re.compile(r"%\d")
+LITERAL = re.compile(r"--[a-z][a-z-]*|\b(?:rgb|hsl|hwb|oklch|oklab|lab|lch|color|color-mix)\(|#[0-9A-Fa-f]{3,8}\b"
+                     r"|\b[A-Z][A-Z_]{3,}=|\bquorvel\b|\bQuorvel\b")
+
+
+def accelerators(text):
+    return len(re.findall(r"(?<!&)&(?!&)", text.replace("&&", "")))
+
+
+def catalogues():
+    for name in sorted(os.listdir(os.path.join(source_dir, "translations"))):
+        if name.startswith("quorvel_") and name.endswith(".ts"):
+            yield name[len("quorvel_"):-len(".ts")], os.path.join(source_dir, "translations", name)
+
+
+for language, path in catalogues():
+    for context in ET.parse(path).getroot().iter("context"):
+        where = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            element = message.find("translation")
+            kind = element.get("type")
+            if kind in ("obsolete", "vanished"):
+                continue
+            translation = element.text or ""
+            said = f"{language}: {where}: {source[:50]!r}"
+            if not translation.strip():
+                faults.append(f"{said}: empty translation")
+                continue
+            bare = LITERAL.sub("", PLACEHOLDER.sub("", source))
+            if (translation == source and re.search(r"[A-Za-z]", bare)
+                    and source not in SAME_EVERYWHERE | SAME_IN.get(language, set())):
+                faults.append(f"{said}: left in English")
+            if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(translation)):
+                faults.append(f"{said}: placeholders {PLACEHOLDER.findall(translation)}")
+            if accelerators(source) != accelerators(translation):
+                faults.append(f"{said}: {accelerators(translation)} accelerators, the source has {accelerators(source)}")
+            if source.endswith("\n") != translation.endswith("\n"):
+                faults.append(f"{said}: the trailing newline differs")
+            for literal in sorted(set(LITERAL.findall(source))):
+                if literal not in translation:
+                    faults.append(f"{said}: {literal!r} is missing")
+
+# Translatable text only where the update looks.
+TRANSLATABLE = re.compile(r"\btr\(|\btranslate\(|QT_TRANSLATE_NOOP|QT_TR_NOOP|<string>(?!<)")
+for top in sorted(os.listdir(source_dir)):
+    if top in folders or top.startswith(".") or top in ("tests", "bench", "build") or top.startswith("build"):
+        continue
+    for root, _, files in os.walk(os.path.join(source_dir, top)):
+        for name in files:
+            if not name.endswith((".cpp", ".h", ".ui")):
+                continue
+            with open(os.path.join(root, name), encoding="utf-8", errors="replace") as f:
+                if TRANSLATABLE.search(f.read()):
+                    faults.append(f"{os.path.relpath(os.path.join(root, name), source_dir)}: translatable text "
+                                  f"in a folder the update does not scan")
+
+
+def run(environment, *arguments):
+    env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG")}
+    env.update(environment)
+    done = subprocess.run([program, *arguments], env=env, capture_output=True, text=True, timeout=60)
+    return done.stdout + done.stderr
+
+
+def check_help(text, said):
+    lines = text.rstrip("\n").split("\n")
+    for line in lines:
+        if len(line) > 79:
+            faults.append(f"{said}: --help line of {len(line)} columns: {line!r}")
+    first = lines[0]
+    column = first.find("quorvel")
+    for line in lines[1:]:
+        if line.strip().startswith("quorvel ") and line.find("quorvel") != column:
+            faults.append(f"{said}: synopsis line out of step with {first!r}: {line!r}")
+        if not line.strip():
+            break
+
+
+check_help(run({"LANG": "C.UTF-8"}, "--help"), "English")
+for language, _ in catalogues():
+    check_help(run({"LANG": "C.UTF-8", "LANGUAGE": language}, "--help"), language)
+
+# A pseudo-language: every translation its source with each word between
+# marks, so that text of a message put into another still shows as its
+# own.  The program, copied beside the catalogue, takes it for German.
+OPEN, CLOSE = "\u27e6", "\u27e7"
+WORD = re.compile(r"[^\W\d_]+")
+# Words that are no one's language: the formats' names and the CSS they write.
+NOBODYS = {"hex", "quoted", "rgb", "hsl", "hwb", "oklch", "oklab", "lab", "lch", "color", "deg", "none"}
+work = tempfile.mkdtemp()
+try:
+    tree = ET.parse(next(path for language, path in catalogues() if language == "de"))
+    for message in tree.getroot().iter("message"):
+        element = message.find("translation")
+        element.attrib.pop("type", None)
+        element.text = WORD.sub(lambda m: OPEN + m.group(0) + CLOSE, message.findtext("source") or "")
+    os.makedirs(os.path.join(work, "translations"))
+    tree.write(os.path.join(work, "pseudo.ts"), encoding="utf-8")
+    subprocess.run([lrelease, "-silent", os.path.join(work, "pseudo.ts"), "-qm",
+                    os.path.join(work, "translations", "quorvel_de.qm")], check=True)
+    copy = os.path.join(work, "quorvel")
+    shutil.copy2(program, copy)
+    helper = os.path.join(os.path.dirname(program), "quorvel-keep-clipboard")
+    if os.path.exists(helper):
+        shutil.copy2(helper, work)
+    program = copy
+
+    def unmarked(text, arguments):
+        text = re.sub(OPEN + ".*?" + CLOSE, "", text)
+        text = re.sub(r"#[0-9A-Fa-f]{3,8}\b", "", text)  # codes
+        # The user's own words come back as typed.
+        def typed(word):
+            return any(re.search(r"(?<!\w)" + re.escape(word) + r"(?!\w)", a) for a in arguments)
+        return [w for w in WORD.findall(text) if w.lower() not in NOBODYS and not typed(w)]
+
+    pseudo = {"LANG": "C.UTF-8", "LANGUAGE": "de"}
+    for arguments in (["--help"], ["nocolour"], ["--nosuchoption"], ["--format"], ["--format", "x", "--print"],
+                      ["red", "blue"], ["--copy"], ["--pick", "red"], ["rgb(1 2 x)"], ["var(--x)"],
+                      ["transparent"], ["Canvas"], ["--contrast", "red"]):
+        left = unmarked(run(pseudo, *arguments), arguments)
+        if left:
+            faults.append(f"pseudo-language: 'quorvel {' '.join(arguments)}' says untranslated: {left!r}")
+finally:
+    shutil.rmtree(work, ignore_errors=True)
+
+for fault in faults:
+    print("FAIL:", fault)
+if faults:
+    sys.exit(1)
+print("ok - the catalogues and every text the command line shows")
