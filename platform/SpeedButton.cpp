@@ -30,10 +30,10 @@ TSpeedButton::TSpeedButton(QWidget *parent)
 
 void TSpeedButton::SetFontColor(TColor Color)
 {
+    // Kept out of the palette: the style caches a button's look by its
+    // palette, and eight buttons of one palette share one look.
     fontColor = Color;
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, To_QColor(Color));
-    setPalette(p);
+    update();
 }
 
 void TSpeedButton::SetDrawsDot(bool Value)
@@ -44,15 +44,16 @@ void TSpeedButton::SetDrawsDot(bool Value)
     update();
 }
 
-void TSpeedButton::paintEvent(QPaintEvent *event)
+void TSpeedButton::paintEvent(QPaintEvent *)
 {
-    if (!drawsDot) {
-        QToolButton::paintEvent(event);
-        return;
-    }
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
+    if (!drawsDot) {
+        option.palette.setColor(QPalette::ButtonText, To_QColor(fontColor));
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        return;
+    }
     option.text.clear();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 
@@ -67,6 +68,6 @@ void TSpeedButton::paintEvent(QPaintEvent *event)
     const qreal radius = dotDiameter * size / 2;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setBrush(To_QColor(fontColor));
     painter.drawEllipse(centre, radius, radius);
 }

@@ -235,7 +235,6 @@ void TestKivColorButtons::buttonsShowDotsInTheirColours()
     for (int i = 0; i < 8; ++i) {
         TSpeedButton *button = buttons.Button(i);
         QCOMPARE(button->FontColor(), TKivColorButtons::ButtonColors[i]);
-        QCOMPARE(From_QColor(button->palette().color(QPalette::ButtonText)), TKivColorButtons::ButtonColors[i]);
         const QString text = button->text();
         QCOMPARE(text.size(), 1);
         const bool symbolFont = QFontInfo(button->font()).family().compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0;
