@@ -1,8 +1,7 @@
 #include "GroupBox.h"
 
-#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QtMath>
 
 namespace {
 constexpr int captionIndent = 8;
@@ -11,48 +10,23 @@ constexpr int captionIndent = 8;
 TGroupBox::TGroupBox(QWidget *parent)
     : QGroupBox(parent)
 {
-    // Its bitmap covers its whole area: neither the window behind it nor a
+    // It paints its whole area: neither the window behind it nor a
     // background fill need painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TGroupBox::changeEvent(QEvent *event)
+void TGroupBox::paintEvent(QPaintEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::EnabledChange:
-        look = QImage();
-        break;
-    default:
-        break;
-    }
-    QGroupBox::changeEvent(event);
-}
-
-void TGroupBox::paintEvent(QPaintEvent *)
-{
-    const qreal ratio = devicePixelRatioF();
-    if (look.isNull() || look.deviceIndependentSize().toSize() != size() || look.devicePixelRatio() != ratio
-        || lookTitle != title())
-        drawLook(ratio);
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), look);
-}
-
-void TGroupBox::drawLook(qreal ratio)
-{
-    // Drawn once into a bitmap and copied at every exposure: the window's
+    // Drawn afresh each time, within what needs painting: the window's
     // background, an etched frame (a shadow outline with a light one 1 px
     // below and right of it) whose top line runs through the middle of the
-    // caption, and the caption over the line.
-    lookTitle = title();
-    look = QImage(size() * ratio, QImage::Format_RGB32);
-    look.setDevicePixelRatio(ratio);
-    look.fill(palette().color(backgroundRole()));
-    QPainter painter(&look);
-    const QFontMetrics metrics(font(), &look);
+    // caption, and the caption over the line.  A bitmap of the whole box,
+    // kept to copy from, cost more memory and faults than drawing saves.
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    const QColor background = palette().color(backgroundRole());
+    painter.fillRect(event->rect(), background);
+    const QFontMetrics metrics(font(), this);
     const int captionHeight = metrics.height();
     const QRect frame = rect().adjusted(0, captionHeight / 2, 0, 0);
     painter.setPen(palette().color(QPalette::Light));
@@ -60,11 +34,14 @@ void TGroupBox::drawLook(qreal ratio)
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(frame.adjusted(0, 0, -2, -2));
 
-    if (lookTitle.isEmpty())
+    const QString caption = title();
+    if (caption.isEmpty())
         return;
-    const QRect band(captionIndent, 0, metrics.horizontalAdvance(lookTitle), captionHeight);
-    painter.fillRect(band, palette().color(backgroundRole()));
+    const QRect band(captionIndent, 0, metrics.horizontalAdvance(caption), captionHeight);
+    if (!event->region().intersects(band))
+        return;
+    painter.fillRect(band, background);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lookTitle);
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QImage>
 
 // A group box drawn the same in every style: an etched frame whose top line
 // runs through the middle of the caption, and the caption 8 pixels in,
@@ -16,12 +15,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    void drawLook(qreal ratio);
-
-    // The box as drawn, kept until its size, caption, font or colours change.
-    QImage look;
-    QString lookTitle;
 };
