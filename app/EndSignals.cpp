@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -25,6 +26,52 @@ void requestEnd(int)
     errno = saved;
 }
 
+void endNow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::any_of(windows.begin(), windows.end(), [](const QWidget *w) { return w->isVisible(); })) {
+        QApplication::closeAllWindows();
+    } else {
+        // A pick with no window of its own, or the end already under way:
+        // every loop ends, those that wait for the clipboard's hand-over too.
+        QCoreApplication::exit(0);
+    }
+}
+
+// Reads the pipe; what it reads before the main loop runs waits for it.
+class TEndWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TEndWatch(QObject *parent)
+        : QObject(parent)
+        , requests(endPipe[0], QSocketNotifier::Read, this)
+    {
+        connect(&requests, &QSocketNotifier::activated, this, [this] {
+            char bytes[64];
+            while (read(endPipe[0], bytes, sizeof bytes) > 0) {
+            }
+            if (running)
+                endNow();
+            else
+                waiting = true;
+        });
+    }
+
+    void MainLoopStarts()
+    {
+        running = true;
+        if (waiting)
+            endNow();
+    }
+
+private:
+    QSocketNotifier requests;
+    bool running = false;
+    bool waiting = false;
+};
+
 } // namespace
 
 void Install_End_Signal_Handlers()
@@ -41,21 +88,15 @@ void Install_End_Signal_Handlers()
 
 void Watch_End_Signals()
 {
-    if (endPipe[0] < 0)
-        return;
-    auto *requests = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(requests, &QSocketNotifier::activated, qApp, [] {
-        char bytes[64];
-        while (read(endPipe[0], bytes, sizeof bytes) > 0) {
-        }
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        if (std::any_of(windows.begin(), windows.end(), [](const QWidget *w) { return w->isVisible(); })) {
-            QApplication::closeAllWindows();
-        } else {
-            // A pick with no window of its own, or the end already under
-            // way: every loop ends, those that wait for the clipboard's
-            // hand-over too.
-            QCoreApplication::exit(0);
-        }
-    });
+    if (endPipe[0] >= 0)
+        new TEndWatch(qApp);
 }
+
+void End_Signals_In_Main_Loop()
+{
+    // Posted now, it runs first in the loop that comes next: the main one.
+    if (auto *watch = qApp->findChild<TEndWatch *>(QString(), Qt::FindDirectChildrenOnly))
+        QTimer::singleShot(0, watch, &TEndWatch::MainLoopStarts);
+}
+
+#include "EndSignals.moc"

@@ -10,5 +10,10 @@
 void Install_End_Signal_Handlers();
 // Once it exists: from now on each request closes every window, or ends
 // every event loop where no window shows (a pick without one, the
-// clipboard's hand-over after the windows have closed).
+// clipboard's hand-over after the windows have closed).  A request that an
+// event loop sees before the main one runs (Qt runs some while it starts)
+// waits for it.
 void Watch_End_Signals();
+// Right before the main event loop: a request that waited is carried out
+// as the loop starts.
+void End_Signals_In_Main_Loop();

@@ -87,6 +87,7 @@ int pickOnly(const TCommandLine &line)
         QMetaObject::invokeMethod(qApp, start, Qt::QueuedConnection);
     else
         QObject::connect(&picker, &TScreenPicker::Answered, qApp, start, Qt::SingleShotConnection);
+    End_Signals_In_Main_Loop();
     QApplication::exec();
     if (status == EXIT_SUCCESS && line.Copy) {
         const TKeeping kept = Copy_And_Keep(code);
@@ -183,6 +184,7 @@ int main(int argc, char *argv[])
     if (line.Color)
         Form_Main->Set_Color(*line.Color);
     Form_Main->show();
+    End_Signals_In_Main_Loop();
     const int status = QApplication::exec();
     if (line.Print)
         writeText(stdout, line.Format->Write(Form_Main->Color_RGB) + QLatin1Char('\n'));

@@ -234,3 +234,25 @@ for signal in TERM INT HUP; do
     done
     echo "ok - SIG$signal ends the window, the About window, an X11 pick and a pick asking the portal, at once"
 done
+
+case_name="a signal at any moment after the program catches it ends --print as Close does"
+# catches_term PID: the program has its handler for SIGTERM (bit 15 of SigCgt).
+catches_term() {
+    local caught
+    caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) && [ -n "$caught" ] &&
+        (( (16#$caught >> 14) & 1 ))
+}
+for run in $(seq 40); do
+    "$program" --print '#123456' >"$workdir/early.out" 2>"$workdir/early.err" &
+    victim=$!
+    pids+=("$victim")
+    wait_for 15 catches_term "$victim" || fail "$case_name: run $run never caught SIGTERM"
+    # From at once to well after the first paint, a moment a run.
+    sleep "$(awk -v r="$run" 'BEGIN { printf "%.3f", (r % 10) * 0.03 }')"
+    kill -TERM "$victim"
+    end_of "$victim" 10
+    [ "$status" -eq 0 ] && [ "$(cat "$workdir/early.out")" = "#123456" ] ||
+        fail "$case_name: run $run: status $status, printed '$(cat "$workdir/early.out")' $(head -c 300 "$workdir/early.err")"
+done
+echo "ok - $case_name (40 runs)"
+
