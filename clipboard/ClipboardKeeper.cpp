@@ -4,10 +4,16 @@
 // whether it keeps it (KeeperProtocol.h), and then serves it by itself, off
 // the program's session, standard streams and working directory.
 //
-//   quorvel-keep-clipboard x11 OWNER   takes the X11 clipboard over from
-//       OWNER, the program's window that owns it, at the very time OWNER
-//       took it: the server refuses that if any client has copied since, so
-//       an older code never goes over a newer copy.
+//   quorvel-keep-clipboard x11 OWNER [MARK]   takes the X11 clipboard over
+//       from OWNER, the program's window that owns it, at the very time
+//       OWNER took it: the server refuses that if any client has copied
+//       since, so an older code never goes over a newer copy.  With MARK
+//       (the program runs through XWayland), where the compositor offers
+//       data-control and its selection is still the program's copy as
+//       XWayland carried it over (the format MARK), it keeps the text on
+//       the Wayland clipboard too: a compositor that carries the X
+//       clipboard over only while an X window is active (KWin) would leave
+//       the Wayland programs without it.
 //   quorvel-keep-clipboard wayland MARK   takes the Wayland selection over
 //       if it is still the program's, the one offered with the format MARK.
 //   quorvel-keep-clipboard x11-now | wayland-now   sets the clipboard now,
@@ -20,9 +26,11 @@
 #include "../desktop/xcb/X11Text.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -113,16 +121,34 @@ TKeeperReason reasonOf(TDataControl::TFailure failure)
     return TKeeperReason::CompositorGone;
 }
 
-// Owner 0: take the clipboard now.
-int keepOnX11(const std::string &text, xcb_window_t owner)
+bool carries(const TDataControl &control, const std::string &mark)
 {
+    const std::vector<std::string> &formats = control.Selection_Formats();
+    return std::find(formats.begin(), formats.end(), mark) != formats.end();
+}
+
+// Owner 0: take the clipboard now.  Mark: see the top of the file.
+int keepOnX11(const std::string &text, xcb_window_t owner, const std::string &mark)
+{
+    // The Wayland side is looked at before the X clipboard changes hands.
+    std::unique_ptr<TDataControl> wayland;
+    if (!mark.empty()) {
+        TDataControl::TFailure why{};
+        wayland = TDataControl::Connect(why);
+        if (wayland && !carries(*wayland, mark))
+            wayland.reset();
+    }
+
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
         answer(TKeeperOutcome::Lost, TKeeperReason::NoXServer);
         return EXIT_FAILURE;
     }
-    const TTextAtoms atoms = Intern_Text_Atoms(connection);
+    TTextAtoms atoms = Intern_Text_Atoms(connection);
+    // Offered with the text, so that the bridge's copy of it is known as ours.
+    if (!mark.empty())
+        atoms.Mark = Intern_Atom(connection, mark.c_str());
     const xcb_window_t window = Create_Hidden_Window(connection);
     const xcb_timestamp_t since =
         owner ? ownedSince(connection, atoms, window, owner) : Server_Time(connection, window);
@@ -137,17 +163,39 @@ int keepOnX11(const std::string &text, xcb_window_t owner)
         answer(TKeeperOutcome::NotOurs, TKeeperReason::CopiedSince);
         return EXIT_FAILURE;
     }
+    // A Wayland program that copied meanwhile keeps its copy: the
+    // selection then carries no mark.
+    if (wayland && (!wayland->Catch_Up() || !carries(*wayland, mark) || !wayland->Serve(text)))
+        wayland.reset();
     answer(TKeeperOutcome::Kept);
     detach();
-    while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
-        const TXcbPtr<xcb_generic_event_t> owned(event);
-        const uint8_t type = event->response_type & 0x7f;
-        if (type == XCB_SELECTION_REQUEST) {
-            const auto *request = reinterpret_cast<xcb_selection_request_event_t *>(event);
-            Answer_Text_Request(connection, atoms, *request, text, since);
-        } else if (type == XCB_SELECTION_CLEAR) {
-            break; // someone else copied: our text is no longer the clipboard's
+    // Until another program copies.  Serving both clipboards, either side
+    // may pass to XWayland's bridge of the other, which serves our text
+    // still: the helper ends once neither side is its own.
+    bool servingX11 = true;
+    while (servingX11 || wayland) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            const TXcbPtr<xcb_generic_event_t> owned(event);
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_SELECTION_REQUEST && servingX11) {
+                const auto *request = reinterpret_cast<xcb_selection_request_event_t *>(event);
+                Answer_Text_Request(connection, atoms, *request, text, since);
+            } else if (type == XCB_SELECTION_CLEAR) {
+                servingX11 = false; // our text is no longer the X clipboard's own
+            }
         }
+        if (xcb_connection_has_error(connection))
+            servingX11 = false;
+        if (wayland && (wayland->Replaced() || !wayland->Flush()))
+            wayland.reset();
+        if (!servingX11 && !wayland)
+            break;
+        pollfd ready[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0},
+                           {wayland ? wayland->Fd() : -1, POLLIN, 0}};
+        if (poll(ready, 2, -1) < 0 && errno != EINTR)
+            break;
+        if (wayland && (ready[1].revents & (POLLIN | POLLHUP | POLLERR)) && !wayland->Dispatch())
+            wayland.reset();
     }
     xcb_disconnect(connection);
     return EXIT_SUCCESS;
@@ -190,15 +238,15 @@ int main(int argc, char *argv[])
     const std::string text = readText();
     if (text.empty())
         return EXIT_FAILURE;
-    if (mode == "x11" && argc == 3) {
+    if (mode == "x11" && (argc == 3 || argc == 4)) {
         char *end = nullptr;
         const unsigned long owner = std::strtoul(argument.c_str(), &end, 10);
         if (owner == 0 || *end != '\0')
             return EXIT_FAILURE;
-        return keepOnX11(text, xcb_window_t(owner));
+        return keepOnX11(text, xcb_window_t(owner), argc == 4 ? argv[3] : "");
     }
     if (mode == "x11-now" && argc == 2)
-        return keepOnX11(text, XCB_NONE);
+        return keepOnX11(text, XCB_NONE, std::string());
     if (mode == "wayland" && argc == 3 && !argument.empty())
         return keepOnWayland(text, argument);
     if (mode == "wayland-now" && argc == 2)

@@ -2,6 +2,8 @@
 
 #include "KeeperProcess.h"
 
+#include "../desktop/session/Session.h"
+#include "../desktop/wayland/ClipboardMark.h"
 #include "../desktop/xcb/Xcb.h"
 
 #include <QAbstractNativeEventFilter>
@@ -194,7 +196,11 @@ TKeeping Hand_Over_On_X11(xcb_connection_t *Connection)
         waitUntilQtLetsGo(Connection);
         return {TKeeping::koKept, QString()};
     }
-    const TKeeping kept = Run_Keeper({QStringLiteral("x11"), QString::number(owner)}, text.toUtf8());
+    QStringList arguments{QStringLiteral("x11"), QString::number(owner)};
+    // Through XWayland the helper keeps the code on the Wayland side too.
+    if (Wayland_Session())
+        arguments << QString::fromStdString(Clipboard_Mark(QCoreApplication::applicationPid()));
+    const TKeeping kept = Run_Keeper(arguments, text.toUtf8());
     if (kept.Outcome == TKeeping::koKept && manager) {
         tellQtItHasLost(owner);
         waitUntilQtLetsGo(Connection);

@@ -195,6 +195,26 @@ bool TDataControl::Serve(const std::string &Text)
     return wl_display_roundtrip(display) >= 0 && !replaced;
 }
 
+int TDataControl::Fd() const
+{
+    return wl_display_get_fd(display);
+}
+
+bool TDataControl::Flush()
+{
+    return wl_display_flush(display) >= 0 || errno == EAGAIN;
+}
+
+bool TDataControl::Dispatch()
+{
+    return wl_display_dispatch(display) >= 0;
+}
+
+bool TDataControl::Catch_Up()
+{
+    return wl_display_roundtrip(display) >= 0;
+}
+
 bool TDataControl::Serve_Until_Replaced()
 {
     while (!replaced && !finished) {

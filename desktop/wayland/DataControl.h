@@ -34,6 +34,16 @@ public:
     // Serves the selection until another program sets one (true), or the
     // compositor goes (false).
     bool Serve_Until_Replaced();
+    // For a loop of the caller's that serves something else too: the
+    // descriptor to wait on, the requests to send first, what came to read
+    // (false where the compositor went), everything the compositor has to
+    // tell by now (a round trip), and whether another program has set the
+    // selection since Serve.
+    int Fd() const;
+    bool Flush();
+    bool Dispatch();
+    bool Catch_Up();
+    bool Replaced() const { return replaced; }
 
     // The formats of text that programs ask for.
     static const std::vector<std::string> &Text_Formats();

@@ -41,9 +41,10 @@ void Answer_Text_Request(xcb_connection_t *Connection, const TTextAtoms &Atoms,
     const xcb_atom_t target = Request.target;
     if (target == Atoms.Targets) {
         const xcb_atom_t targets[] = {Atoms.Targets, Atoms.Timestamp, Atoms.Utf8String, Atoms.TextPlainUtf8,
-                                      XCB_ATOM_STRING, Atoms.Text, Atoms.TextPlain};
+                                      XCB_ATOM_STRING, Atoms.Text, Atoms.TextPlain, Atoms.Mark};
+        const uint32_t count = sizeof targets / sizeof targets[0] - (Atoms.Mark == XCB_NONE ? 1 : 0);
         xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Request.requestor, property, XCB_ATOM_ATOM, 32,
-                            sizeof targets / sizeof targets[0], targets);
+                            count, targets);
     } else if (target == Atoms.Timestamp) {
         xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Request.requestor, property, XCB_ATOM_INTEGER, 32,
                             1, &OwnedSince);
@@ -53,6 +54,8 @@ void Answer_Text_Request(xcb_connection_t *Connection, const TTextAtoms &Atoms,
         const xcb_atom_t type = target == Atoms.Text ? xcb_atom_t(XCB_ATOM_STRING) : target;
         xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Request.requestor, property, type, 8, Text.size(),
                             Text.data());
+    } else if (target == Atoms.Mark && target != XCB_NONE) {
+        xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Request.requestor, property, target, 8, 0, nullptr);
     } else {
         property = XCB_NONE;
     }

@@ -15,6 +15,9 @@ struct TTextAtoms {
     xcb_atom_t Text = XCB_NONE;
     xcb_atom_t TextPlain = XCB_NONE;
     xcb_atom_t TextPlainUtf8 = XCB_NONE;
+    // One more target, offered empty where set: the program's mark on its
+    // copies (ClipboardMark.h), carried to Wayland by XWayland's bridge.
+    xcb_atom_t Mark = XCB_NONE;
 };
 
 TTextAtoms Intern_Text_Atoms(xcb_connection_t *Connection);

@@ -279,3 +279,47 @@ keeper=$(keeper_pids)
 stop_sway
 wait_for 15 no_keeper || fail "$case_name: helper $keeper outlives the compositor"
 echo "ok - $case_name"
+
+# Through XWayland: a second sway with XWayland, the program on it as an X
+# client.  The helper keeps the code on the Wayland clipboard too, and ends
+# when a Wayland program copies.  (sway hands the clipboard to X programs
+# only while one has the focus, so the X side is not read here.)
+if command -v Xwayland >/dev/null; then
+    case_name="through XWayland the code kept after Close reaches Wayland programs, until another copies"
+    sed -i 's/^xwayland disable$/xwayland enable/' "$workdir/sway.config"
+    before=$(ls /tmp/.X11-unix 2>/dev/null || true)
+    start_sway
+    wait_for 30 eval 'display=$(comm -13 <(echo "$before") <(ls /tmp/.X11-unix) | head -1)' ||
+        fail "$case_name: sway started no XWayland"
+    x_display=":${display#X}"
+    # XWayland lets in its own user alone; the test's programs run as this one.
+    if [ ${#as_compositor[@]} -gt 0 ]; then
+        wait_for 30 "${as_compositor[@]}" env DISPLAY="$x_display" xhost "+si:localuser:$(id -un)" ||
+            fail "$case_name: XWayland does not let the test in"
+    fi
+    # sway names an X window by its class.
+    x_shown() {
+        local tree
+        tree=$(swaymsg -t get_tree) || return 1
+        grep -q '"class": "org.quorvel.Quorvel"' <<<"$tree"
+    }
+    DISPLAY=$x_display QT_QPA_PLATFORM=xcb "$here/quorvel" '#2E8B57' >"$workdir/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    wait_for 30 x_shown || fail "$case_name: the window did not show: $(cat "$workdir/program.log")"
+    copy_from_menu '"#2E8B57"'
+    swaymsg '[class="org.quorvel.Quorvel"] kill' >/dev/null
+    end_of "$program_pid"
+    [ "$status" -eq 0 ] || fail "$case_name: exit code $status: $(cat "$workdir/program.log")"
+    keeper=$(keeper_pids)
+    [ -n "$keeper" ] || fail "$case_name: no helper keeps the code"
+    wait_for 15 clipboard_is '"#2E8B57"' || fail "$case_name: Wayland programs paste '$(clipboard)'"
+    # sway's own bridge would carry the X clipboard over as well; that the
+    # helper offers it itself (as KWin needs) shows in its connections: to
+    # the X server and to the compositor.
+    [ "$(find "/proc/$keeper/fd" -lname 'socket:*' | wc -l)" -ge 2 ] ||
+        fail "$case_name: the helper keeps the X clipboard alone"
+    set_clipboard "a Wayland program's"
+    wait_for 15 no_keeper || fail "$case_name: the helper outlives a newer copy"
+    echo "ok - $case_name"
+fi
