@@ -60,27 +60,40 @@ void runUntil(xcb_connection_t *connection, int limit, F done)
         waiting.exec();
 }
 
-// Counts the requests for the clipboard's data that reach Qt.
-class TRequestCounter : public QAbstractNativeEventFilter
+// Sees the clipboard's events on their way to Qt: the requests for its
+// data, counted, and each loss of it, told once Qt has handled it.
+class TClipboardEvents : public QObject, public QAbstractNativeEventFilter
 {
+    Q_OBJECT
+
 public:
-    explicit TRequestCounter(xcb_atom_t clipboard)
+    explicit TClipboardEvents(xcb_atom_t clipboard)
         : clipboard(clipboard)
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~TRequestCounter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~TClipboardEvents() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
+        if (eventType != "xcb_generic_event_t")
+            return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_SELECTION_REQUEST
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_SELECTION_REQUEST
             && reinterpret_cast<const xcb_selection_request_event_t *>(event)->selection == clipboard)
-            ++requests;
+            ++Requests;
+        if (type == XCB_SELECTION_CLEAR
+            && reinterpret_cast<const xcb_selection_clear_event_t *>(event)->selection == clipboard)
+            // Qt handles it once this returns.
+            QMetaObject::invokeMethod(this, &TClipboardEvents::Lost, Qt::QueuedConnection);
         return false;
     }
 
-    int requests = 0;
+    int Requests = 0;
+
+Q_SIGNALS:
+    void Lost();
 
 private:
     xcb_atom_t clipboard;
@@ -103,7 +116,7 @@ bool managerSaved()
     xcb_convert_selection(connection, window, manager, Intern_Atom(connection, "SAVE_TARGETS"), property,
                           Server_Time(connection, window));
     xcb_flush(connection);
-    const TRequestCounter fetches(Intern_Atom(connection, "CLIPBOARD"));
+    const TClipboardEvents fetches(Intern_Atom(connection, "CLIPBOARD"));
     bool saved = false;
     runUntil(connection, managerLimitMs, [&](const xcb_generic_event_t *event) {
         const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event);
@@ -113,38 +126,8 @@ bool managerSaved()
         return true;
     });
     xcb_disconnect(connection);
-    return saved && fetches.requests > 0;
+    return saved && fetches.Requests > 0;
 }
-
-// Sees each loss of the clipboard that reaches Qt, before Qt handles it.
-class TClearWatch : public QObject, public QAbstractNativeEventFilter
-{
-    Q_OBJECT
-
-public:
-    explicit TClearWatch(xcb_atom_t clipboard)
-        : clipboard(clipboard)
-    {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~TClearWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
-    {
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_SELECTION_CLEAR
-            && reinterpret_cast<const xcb_selection_clear_event_t *>(event)->selection == clipboard)
-            // Qt handles it once this returns.
-            QMetaObject::invokeMethod(this, &TClearWatch::Handled, Qt::QueuedConnection);
-        return false;
-    }
-
-Q_SIGNALS:
-    void Handled();
-
-private:
-    xcb_atom_t clipboard;
-};
 
 // Waits until Qt has seen that it no longer owns the clipboard: until then
 // its exit would ask the clipboard manager to save it again, and wait.  Qt
@@ -154,8 +137,8 @@ void waitUntilQtLetsGo(xcb_connection_t *connection)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     QEventLoop waiting;
-    const TClearWatch watch(Intern_Atom(connection, "CLIPBOARD"));
-    QObject::connect(&watch, &TClearWatch::Handled, &waiting, [&] {
+    const TClipboardEvents watch(Intern_Atom(connection, "CLIPBOARD"));
+    QObject::connect(&watch, &TClipboardEvents::Lost, &waiting, [&] {
         if (!clipboard->ownsClipboard())
             waiting.quit();
     });
