@@ -190,7 +190,9 @@ int keepOnX11(const std::string &text, xcb_window_t owner, const std::string &ma
             wayland.reset();
         if (!servingX11 && !wayland)
             break;
-        pollfd ready[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0},
+        // A side no longer served is not waited on: a connection that has
+        // gone would wake the loop for ever.
+        pollfd ready[2] = {{servingX11 ? xcb_get_file_descriptor(connection) : -1, POLLIN, 0},
                            {wayland ? wayland->Fd() : -1, POLLIN, 0}};
         if (poll(ready, 2, -1) < 0 && errno != EINTR)
             break;
