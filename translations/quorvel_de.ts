@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Pic&amp;k colour from screen</source>
-        <translation>Farbe vom Bild&amp;schirm nehmen</translation>
+        <translation>Farbe vom Bild&amp;schirm wählen</translation>
     </message>
     <message>
         <source>Copy %1</source>
