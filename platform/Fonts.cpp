@@ -35,6 +35,8 @@ constexpr SymbolChar wingDings[] = {
     {u'\u00FC', u'\u2714'}, // check mark
 };
 
+// From the list of what is installed, not hasFamily(): that asks
+// fontconfig to resolve the name, the very search a stand-in avoids.
 bool isInstalled(const QString &family)
 {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
@@ -46,14 +48,11 @@ Q_COREAPP_STARTUP_FUNCTION(registerSubstitutes)
 
 QString Stand_In_Family(const QString &Family)
 {
-    // The list of what is installed, not hasFamily(): that asks fontconfig
-    // to resolve the name, the very search this avoids.
-    const QStringList installed = QFontDatabase::families();
-    if (installed.contains(Family, Qt::CaseInsensitive))
+    if (isInstalled(Family))
         return Family;
     const QStringList substitutes = QFont::substitutes(Family);
     for (const QString &substitute : substitutes) {
-        if (installed.contains(substitute, Qt::CaseInsensitive))
+        if (isInstalled(substitute))
             return substitute;
     }
     return Family;

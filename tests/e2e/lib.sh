@@ -423,3 +423,34 @@ for name in ('left_ptr', 'default', 'arrow', 'top_left_arrow', 'pointer', 'hand1
 PY
     export XCURSOR_PATH="$workdir/icons" XCURSOR_THEME=blank XCURSOR_SIZE=24
 }
+
+# start_weston WIDTH HEIGHT [WESTON-ARG...]: weston on the X server of
+# start_x, drawing into a window of its own ($output), with the blank
+# cursors and the [shell] settings read from standard input; WAYLAND_DISPLAY
+# names it, and the requests its clients make go to $workdir/proto.log, one
+# line each.
+start_weston() {
+    local width=$1 height=$2
+    shift 2
+    export XDG_RUNTIME_DIR="$workdir/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export WAYLAND_DISPLAY=quorvel-test
+    blank_cursor_theme
+    {
+        printf '[core]\nidle-time=0\n[shell]\ncursor-theme=blank\ncursor-size=24\n'
+        printf 'animation=none\nstartup-animation=none\n'
+        cat
+    } >"$workdir/weston.ini"
+    weston --config="$workdir/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" \
+        --width="$width" --height="$height" --debug "$@" >"$workdir/weston.log" 2>&1 &
+    pids+=($!)
+    wait_for 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+        fail "weston did not start: $(tail -n 5 "$workdir/weston.log")"
+    wait_for 30 eval 'output=$(xdotool search --class "^Weston Compositor$")' || fail "weston shows no window"
+    weston-debug proto >"$workdir/proto.log" 2>&1 &
+    pids+=($!)
+}
+# weston_shot NAME: weston's window in $workdir/NAME.png.
+weston_shot() {
+    import -window "$output" "$workdir/$1.png" 2>/dev/null
+}

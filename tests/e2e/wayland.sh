@@ -9,35 +9,12 @@ backend=${2:?usage: wayland.sh PATH-TO-QUORVEL PATH-TO-PORTAL-BACKEND}
 source "$(dirname "$0")/lib.sh"
 
 start_x
-export XDG_RUNTIME_DIR="$workdir/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export WAYLAND_DISPLAY=quorvel-test
 background=204060
-output_size=800x600
-blank_cursor_theme
-cat >"$workdir/weston.ini" <<EOF
-[core]
-idle-time=0
-[shell]
-cursor-theme=blank
-cursor-size=24
+start_weston 800 600 --use-pixman <<EOF
 background-color=0xff$background
 panel-position=none
-animation=none
-startup-animation=none
 EOF
-weston --config="$workdir/weston.ini" --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
-       --width="${output_size%x*}" --height="${output_size#*x}" --debug >"$workdir/weston.log" 2>&1 &
-pids+=($!)
-wait_for 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(tail -n 5 "$workdir/weston.log")"
-wait_for 30 eval 'output=$(xdotool search --class "^Weston Compositor$")' || fail "weston shows no window"
-# The requests its clients make, one line each.
-weston-debug proto >"$workdir/proto.log" 2>&1 &
-pids+=($!)
 
-shot() {
-    import -window "$output" "$workdir/$1.png" 2>/dev/null
-}
 colour_count() {
     convert "$workdir/$1.png" -alpha off -depth 8 -format %c histogram:info:- |
         awk -v c="$2" 'index($0, c) { sum += $1 } END { print sum + 0 }'
@@ -53,7 +30,7 @@ pids+=("$program_pid")
 
 # Both panels start black with their code in white.
 painted() {
-    shot now && [ "$(colour_count now "#000000")" -gt $((2 * 150 * 80)) ] && [ "$(colour_count now "#FFFFFF")" -gt 200 ]
+    weston_shot now && [ "$(colour_count now "#000000")" -gt $((2 * 150 * 80)) ] && [ "$(colour_count now "#FFFFFF")" -gt 200 ]
 }
 wait_for 20 painted || fail "the window was not painted (weston log: $(tail -n 3 "$workdir/weston.log"))"
 kill -0 "$program_pid" || fail "the program ended: $(cat "$workdir/program.log")"
@@ -65,7 +42,7 @@ read -r width height x y < <(echo "$frame" | tr 'x+' '   ')
 # The reference is the window once it has the focus: its title bar then
 # draws the buttons in the text's colour, black, not greyed.
 active() {
-    shot before &&
+    weston_shot before &&
         [ "$(convert "$workdir/before.png" -crop "70x30+$((x + width - 75))+$y" +repage -alpha off -depth 8 \
             -format %c histogram:info:- | awk '/#000000/ { sum += $1 } END { print sum + 0 }')" -gt 20 ]
 }
@@ -82,7 +59,7 @@ title_masked() {
         -draw "rectangle $((x + 30)),$y $((x + width - 75)),$((y + 29))" "$workdir/$1-masked.png"
 }
 same_as_before() {
-    shot after && title_masked before && title_masked after &&
+    weston_shot after && title_masked before && title_masked after &&
         [ "$(compare -metric AE "$workdir/before-masked.png" "$workdir/after-masked.png" null: 2>&1)" = 0 ]
 }
 wait_for 15 same_as_before ||
@@ -96,7 +73,7 @@ case_name="after a maximize request the window still draws"
 win_x=$((x + 3)) win_y=$((y + 30)) # inside Qt's frame
 click $(colour_button 2) # green
 green_shown() {
-    shot now && [ "$(colour_count now "#00FF00")" -gt $((2 * 150 * 80)) ]
+    weston_shot now && [ "$(colour_count now "#00FF00")" -gt $((2 * 150 * 80)) ]
 }
 wait_for 15 green_shown || fail "$case_name: the panels do not show green"
 kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
@@ -107,7 +84,7 @@ echo "ok - $case_name"
 case_name="a paste of no colour shows a sign in the window, where no bell rings"
 tooltip=FFFFDC # the tooltip base of Qt's own palette
 sign_shown() {
-    shot now && [ "$(colour_count now "#$tooltip")" -gt 2000 ]
+    weston_shot now && [ "$(colour_count now "#$tooltip")" -gt 2000 ]
 }
 ! sign_shown || fail "$case_name: a sign shows before any refusal"
 xdotool mousemove "$((win_x + 100))" "$((win_y + 150))"

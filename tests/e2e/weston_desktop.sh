@@ -9,34 +9,13 @@ SCREEN_SIZE=1400x900x24
 source "$(dirname "$0")/lib.sh"
 
 start_x
-export XDG_RUNTIME_DIR="$workdir/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export WAYLAND_DISPLAY=quorvel-test
 background=204060
-blank_cursor_theme
-cat >"$workdir/weston.ini" <<INI
-[core]
-idle-time=0
-[shell]
-cursor-theme=blank
-cursor-size=24
+start_weston 1280 800 <<EOF
 background-color=0xff$background
-animation=none
-startup-animation=none
-INI
-weston --config="$workdir/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" \
-       --width=1280 --height=800 --debug >"$workdir/weston.log" 2>&1 &
-pids+=($!)
-wait_for 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(tail -n 5 "$workdir/weston.log")"
-wait_for 30 eval 'output=$(xdotool search --class "^Weston Compositor$")' || fail "weston shows no window"
-weston-debug proto >"$workdir/proto.log" 2>&1 &
-pids+=($!)
+EOF
 eval "$(xdotool getwindowgeometry --shell "$output")"
 output_x=$X output_y=$Y
 
-shot() {
-    import -window "$output" "$workdir/$1.png" 2>/dev/null
-}
 # The desktop below weston's panel, where the windows are.
 desktop() {
     convert "$workdir/$1.png" -crop 1280x768+0+32 +repage "$workdir/$1-desktop.png"
@@ -53,7 +32,7 @@ pids+=("$program_pid")
 # Its title bar draws the buttons in black once it has the focus.
 frame=
 active() {
-    shot before && frame=$(frame_geometry before) && read -r width height x y < <(echo "$frame" | tr 'x+' '   ') &&
+    weston_shot before && frame=$(frame_geometry before) && read -r width height x y < <(echo "$frame" | tr 'x+' '   ') &&
         [ "$(convert "$workdir/before-desktop.png" -crop "70x30+$((x + width - 75))+$y" +repage -alpha off -depth 8 \
             -format %c histogram:info:- | awk '/#000000/ { sum += $1 } END { print sum + 0 }')" -gt 20 ]
 }
@@ -69,7 +48,7 @@ title_masked() {
         -draw "rectangle $((x + 30)),$y $((x + width - 75)),$((y + 29))" "$workdir/$1-masked.png"
 }
 same_as_before() {
-    shot after && desktop after && title_masked before && title_masked after &&
+    weston_shot after && desktop after && title_masked before && title_masked after &&
         [ "$(compare -metric AE "$workdir/before-masked.png" "$workdir/after-masked.png" null: 2>&1)" = 0 ]
 }
 for press in 1 2 3; do
