@@ -178,8 +178,9 @@ int main(int argc, char *argv[])
 
     TForm_Main mainForm;
     Form_Main = &mainForm;
-    // Every window carries the program's icon, the About window too.
-    QApplication::setWindowIcon(Form_Main->windowIcon());
+    // Every window carries the program's icon, the About window too.  The
+    // main window gets it once its first frame is out.
+    QObject::connect(Form_Main, &QWidget::windowIconChanged, &Application, &QApplication::setWindowIcon);
 
     if (line.Color)
         Form_Main->Set_Color(*line.Color);

@@ -1,5 +1,6 @@
 #include "AboutUnit.h"
 
+#include "../platform/Fonts.h"
 #include "../platform/Form.h"
 
 TForm_About *Form_About = nullptr;
@@ -7,7 +8,10 @@ TForm_About *Form_About = nullptr;
 TForm_About::TForm_About(QWidget *parent)
     : QDialog(parent)
 {
-    setupUi(this);
+    {
+        const TDescribedFonts fonts(this);
+        setupUi(this);
+    }
     Apply_Form_Settings(this);
 }
 

@@ -7,6 +7,7 @@
 #include "PickSession.h"
 
 #include "../painter/ColorPanel.h"
+#include "../platform/Fonts.h"
 #include "../platform/Form.h"
 
 #include <QContextMenuEvent>
@@ -17,7 +18,10 @@ TForm_Main *Form_Main = nullptr;
 TForm_Main::TForm_Main(QWidget *parent)
     : QWidget(parent)
 {
-    setupUi(this);
+    {
+        const TDescribedFonts fonts(this);
+        setupUi(this);
+    }
     Apply_Form_Settings(this);
     // Sharp again on a screen of another pixel ratio.
     for (TImage *panel : {Image_RGB, Image_Safe})

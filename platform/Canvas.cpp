@@ -36,6 +36,9 @@ QFont TCanvas::qtFont() const
     QFont font(Stand_In_Family(Font.Name));
     font.setPixelSize(Points_To_Pixels(Font.Size, pixelsPerInch));
     font.setBold(Font.Style & fsBold);
+    // The canvas draws with the one face it resolves, never a fallback;
+    // without merging, Qt does not work out fallback families it won't use.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

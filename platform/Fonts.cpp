@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHash>
 #include <QWidget>
@@ -63,26 +64,55 @@ int Points_To_Pixels(int Points, int PixelsPerInch)
     return qRound(Points * PixelsPerInch / 72.0);
 }
 
+namespace {
+
+// The described font of W in whole pixels and the family that stands in.
+void applyFontHeight(QWidget *w, int ppi, QHash<QString, QString> &standIns)
+{
+    if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSize() <= 0)
+        return;
+    QFont font = w->font();
+    font.setPixelSize(Points_To_Pixels(font.pointSize(), ppi));
+    const QString family = font.family();
+    auto standIn = standIns.find(family);
+    if (standIn == standIns.end())
+        standIn = standIns.insert(family, Stand_In_Family(family));
+    font.setFamilies({*standIn});
+    w->setFont(font);
+}
+
+} // namespace
+
 void Apply_Font_Heights(QWidget *Root)
 {
     const int ppi = Root->logicalDpiY();
     QHash<QString, QString> standIns; // a window names few families, many times
-    auto apply = [ppi, &standIns](QWidget *w) {
-        if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSize() <= 0)
-            return;
-        QFont font = w->font();
-        font.setPixelSize(Points_To_Pixels(font.pointSize(), ppi));
-        const QString family = font.family();
-        auto standIn = standIns.find(family);
-        if (standIn == standIns.end())
-            standIn = standIns.insert(family, Stand_In_Family(family));
-        font.setFamilies({*standIn});
-        w->setFont(font);
-    };
-    apply(Root);
+    applyFontHeight(Root, ppi, standIns);
     const auto children = Root->findChildren<QWidget *>();
     for (QWidget *child : children)
-        apply(child);
+        applyFontHeight(child, ppi, standIns);
+}
+
+TDescribedFonts::TDescribedFonts(QWidget *Form)
+    : form(Form)
+    , ppi(Form->logicalDpiY())
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TDescribedFonts::~TDescribedFonts()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool TDescribedFonts::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget == form || form->isAncestorOf(widget))
+            applyFontHeight(widget, ppi, standIns);
+    }
+    return false;
 }
 
 TSymbolText Resolve_Symbol_Text(const QString &FontName, int PointSize, const QString &Caption)

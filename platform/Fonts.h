@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QObject>
 #include <QString>
 
 class QWidget;
@@ -23,6 +25,26 @@ int Points_To_Pixels(int Points, int PixelsPerInch);
 // that stand in for them, for the widget and every descendant whose font
 // was set explicitly.
 void Apply_Font_Heights(QWidget *Root);
+
+// While it lives, each font set on Form or a widget in it becomes at once
+// what Apply_Font_Heights makes of it.  Made before a window is built from
+// its description, it keeps Qt from ever resolving a described family: a
+// group box measures its title as soon as it has one, and a missing family
+// would send that through fontconfig's search for a stand-in.
+class TDescribedFonts : public QObject
+{
+public:
+    explicit TDescribedFonts(QWidget *Form);
+    ~TDescribedFonts() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *form;
+    const int ppi;
+    QHash<QString, QString> standIns;
+};
 
 // A caption in a symbol font, made showable where that font is missing.
 // Dot: the caption is the font's one filled round dot, which is then best

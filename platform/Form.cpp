@@ -3,13 +3,11 @@
 #include "Fonts.h"
 #include "FormAccessible.h"
 #include "FormFixedState.h"
+#include "FormIcon.h"
 #include "FormKeys.h"
 #include "FormPlacement.h"
-#include "Picture.h"
 
 #include <QDialog>
-#include <QIcon>
-#include <QPixmap>
 #include <QWidget>
 
 void Apply_Form_Settings(QWidget *Form)
@@ -33,7 +31,7 @@ void Apply_Form_Settings(QWidget *Form)
 
     const QString icon = Form->property("Icon").toString();
     if (!icon.isEmpty())
-        Form->setWindowIcon(QPixmap::fromImage(Read_Picture(icon)));
+        Set_Form_Icon(Form, icon);
 
     Apply_Font_Heights(Form);
     Install_Form_Accessible();

@@ -119,7 +119,8 @@ void TestMainForm::windowSettings()
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+    // The icon comes once the first frame is out, and then to every window.
+    QTRY_VERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     QCOMPARE(form->font().pixelSize(), 11);
     QVERIFY(!form->font().bold());
     // Where "MS Sans Serif" is missing, an Arial-metric face stands in.

@@ -201,5 +201,3 @@ void TColorPortal::Pick(const QString &ParentWindow)
         }
     });
 }
-
-#include "ColorPortal.moc"
