@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """What lupdate cannot see in the catalogues, and what bypasses them.
 
-  catalogues.py SOURCE-DIR PROGRAM LRELEASE FOLDER...
+  catalogues.py SOURCE-DIR PROGRAM WINDOW-TEXTS LRELEASE FOLDER...
+
+WINDOW-TEXTS writes the texts of the windows and menus under a catalogue.
 
 FOLDER... are the folders the catalogues' update scans, as the build lists
 them.  Fails, naming each fault, where:
@@ -13,8 +15,8 @@ them.  Fails, naming each fault, where:
   - a source folder holding translatable text is not among FOLDER...;
   - --help, in any language, has a line past 79 columns or a synopsis
     line out of step with the first;
-  - under a pseudo-language that marks every translated text, --help or an
-    error line holds text without a mark.
+  - under a pseudo-language that marks every translated text, --help, an
+    error line, a window or a menu holds text without a mark.
 """
 import os
 import re
@@ -24,7 +26,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-source_dir, program, lrelease, *folders = sys.argv[1:]
+source_dir, program, window_texts, lrelease, *folders = sys.argv[1:]
 faults = []
 
 # The same in every language, or in the one named.
@@ -121,6 +123,8 @@ OPEN, CLOSE = "\u27e6", "\u27e7"
 WORD = re.compile(r"[^\W\d_]+")
 # Words that are no one's language: the formats' names and the CSS they write.
 NOBODYS = {"hex", "quoted", "rgb", "hsl", "hwb", "oklch", "oklab", "lab", "lch", "color", "deg", "none"}
+# The program's name is no one's language either.
+NOBODYS.add("quorvel")
 work = tempfile.mkdtemp()
 try:
     tree = ET.parse(next(path for language, path in catalogues() if language == "de"))
@@ -154,6 +158,19 @@ try:
         left = unmarked(run(pseudo, *arguments), arguments)
         if left:
             faults.append(f"pseudo-language: 'quorvel {' '.join(arguments)}' says untranslated: {left!r}")
+
+    shown = subprocess.run([window_texts, os.path.join(work, "translations", "quorvel_de.qm")],
+                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), capture_output=True, text=True)
+    if shown.returncode != 0:
+        faults.append(f"pseudo-language: the windows' texts could not be read: {shown.stderr.strip()!r}")
+    for line in shown.stdout.splitlines():
+        where, _, text = line.partition("\t")
+        text = text.replace("\\n", "\n")
+        # An accelerator may fall inside a format's name; the colour the
+        # windows show is teal, and the menu names it.
+        left = unmarked(re.sub(r"&(?!&)", "", text), ["teal"])
+        if left:
+            faults.append(f"pseudo-language: {where} shows untranslated: {left!r} in {text!r}")
 finally:
     shutil.rmtree(work, ignore_errors=True)
 
