@@ -21,7 +21,7 @@ test_packages=(
     xvfb xauth xdotool xclip x11-utils x11-xserver-utils x11-xkb-utils imagemagick openbox wmctrl  # tests on a real X server
     libxcb-xkb-dev libxcb-damage0-dev                               # the tests' bell counter, the bench's first paint
     weston qt6-wayland                                              # tests on Wayland compositors
-    sway wl-clipboard wtype xwayland                                # the clipboard on a wlroots desktop, natively and through XWayland
+    sway wl-clipboard wtype xwayland grim                           # the clipboard and the window on a wlroots desktop, natively and through XWayland
     desktop-file-utils appstream dpkg-dev lintian man-db            # packaging checks
     at-spi2-core dbus-daemon python3-pyatspi                        # accessibility read by a screen reader's library
     xdg-desktop-portal dbus-bin                                     # picking through the desktop portal

@@ -52,12 +52,11 @@ bool TFormFixedState::eventFilter(QObject *watched, QEvent *event)
     } else if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         window->setWindowStates(Qt::WindowNoState);
     } else if (returning) {
-        // Back in its frame the window has new buffers, which Qt fills only
-        // where it knows of a change: every control is drawn again.
+        // Back in its frame the window may have new buffers, which Qt fills
+        // only where it knows of a change.  The whole window is such a
+        // change: every control within it is drawn again with it.
         returning = false;
         form->update();
-        for (QWidget *child : form->findChildren<QWidget *>())
-            child->update();
     }
     return false;
 }

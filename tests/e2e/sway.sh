@@ -174,10 +174,36 @@ walk(json.load(sys.stdin))
 sys.exit(1)'
 }
 
-case_name="full screen, asked of sway, is left at once: the window keeps its size and lives"
+# main_window_shot FILE: the main window's pixels as sway shows them.
+main_window_shot() {
+    local area
+    area=$(swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("app_id") == "org.quorvel.Quorvel" and node.get("name") == "Quorvel":
+        r, w = node["rect"], node["window_rect"]
+        print("%d,%d %dx%d" % (r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]))
+        sys.exit(0)
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))
+sys.exit(1)') && grim -g "$area" "$1"
+}
+same_pixels() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
+}
+
+case_name="full screen, asked of sway, is left at once: the window keeps its size, its looks and lives"
 start_program '#3A7BD5'
 wait_for 15 main_window || fail "$case_name: no main window in sway's tree"
 before=$(main_window)
+# Drawn in full once the panels show the colour: the code's white text.
+drawn() {
+    main_window_shot "$workdir/before.png" &&
+        [ "$(convert "$workdir/before.png" -alpha off -fill black +opaque white -fill white -opaque white \
+            -format '%[fx:int(mean*w*h)]' info:-)" -gt 100 ]
+}
+wait_for 15 drawn || fail "$case_name: the window never shows its panels"
 # sway tells each change of a window's full screen state.
 stdbuf -oL swaymsg -m -t subscribe '["window"]' >"$workdir/window_events.log" 2>&1 &
 events=$!
@@ -198,6 +224,11 @@ for try in 1 2; do
         fail "$case_name: $(fullscreen_changes) changes of full screen after request $try"
     wait_for 15 eval '[ "$(main_window)" = "$before" ]' ||
         fail "$case_name: the window is $(main_window) after full screen, was $before"
+    # Back in its own size the window has new buffers: every control is
+    # drawn into them again.
+    wait_for 15 eval 'main_window_shot "$workdir/after.png" && same_pixels "$workdir/before.png" "$workdir/after.png"' ||
+        fail "$case_name: after full screen $try the window shows $(compare -metric AE "$workdir/before.png" \
+            "$workdir/after.png" null: 2>&1) pixels otherwise"
     kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
 done
 kill "$events" 2>/dev/null || true
