@@ -6,7 +6,9 @@
 #     faults taken by the first paint, resident memory once painted, in C
 #     and in German,
 #   instructions from exec to the end of the first frame's flush (callgrind,
-#     repeatable), on X11 and on a headless weston,
+#     repeatable), on X11, on a headless weston and on a headless sway, and
+#     resident memory on both compositors; on weston, start-up to the first
+#     frame it is given, in interleaved rounds,
 #   one step: a channel change, then Qt repaints what it dirtied,
 #   one channel change with a forced repaint of the whole window (an exposure),
 #     each of these two in microseconds (offscreen) and in instructions
@@ -66,25 +68,89 @@ for p in quorvel bare; do
     first_ir[$p]=$(XDG_RUNTIME_DIR="$workdir" first_frame_ir ${command[$p]})
 done
 
-# The same on a headless weston: Qt draws the frames there.
-mkdir -m 700 "$workdir/wayland"
-XDG_RUNTIME_DIR="$workdir/wayland" weston --backend=headless-backend.so --use-pixman --socket=bench \
-    --idle-time=0 >"$workdir/weston.log" 2>&1 &
-pids+=($!)
-wait_for 30 test -S "$workdir/wayland/bench" || fail "weston did not start: $(tail -n 3 "$workdir/weston.log")"
-declare -A wayland_ir wayland_rss
-for p in quorvel bare; do
-    # shellcheck disable=SC2086
-    wayland_ir[$p]=$(XDG_RUNTIME_DIR="$workdir/wayland" WAYLAND_DISPLAY=bench QT_QPA_PLATFORM=wayland \
-        first_frame_ir ${command[$p]})
-    # shellcheck disable=SC2086
-    XDG_RUNTIME_DIR="$workdir/wayland" WAYLAND_DISPLAY=bench QT_QPA_PLATFORM=wayland ${command[$p]} >/dev/null 2>&1 &
-    pid=$!
-    sleep 2 # a figure, not a test: the window has long been drawn by then
-    wayland_rss[$p]=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-done
+# wayland_figures NAME: instructions to the first frame and resident memory,
+# Quorvel's and the bare window's, on the compositor at WAYLAND_DISPLAY.
+declare -A wayland_ir wayland_rss wayland_ms wayland_min
+wayland_figures() {
+    local p pid
+    for p in quorvel bare; do
+        # shellcheck disable=SC2086
+        wayland_ir[$1.$p]=$(QT_QPA_PLATFORM=wayland first_frame_ir ${command[$p]})
+        # shellcheck disable=SC2086
+        QT_QPA_PLATFORM=wayland ${command[$p]} >/dev/null 2>&1 &
+        pid=$!
+        sleep 2 # a figure, not a test: the window has long been drawn by then
+        wayland_rss[$1.$p]=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# On a headless weston Qt draws the frames, and readies EGL for them.
+{
+    export XDG_RUNTIME_DIR="$workdir/weston" WAYLAND_DISPLAY=bench
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    weston --backend=headless-backend.so --use-pixman --socket=bench --idle-time=0 --debug \
+        >"$workdir/weston.log" 2>&1 &
+    weston_pid=$!
+    pids+=("$weston_pid")
+    wait_for 30 test -S "$XDG_RUNTIME_DIR/bench" || fail "weston did not start: $(tail -n 3 "$workdir/weston.log")"
+    wayland_figures weston
+    # Start-up to the first frame weston is given (a buffer attached and
+    # committed), by weston's clock, in interleaved rounds.
+    weston-debug proto >"$workdir/proto.log" 2>&1 &
+    pids+=($!)
+    # The log shows a client once weston-debug has subscribed.
+    wait_for 30 eval 'timeout 5 wl-paste --list-types >/dev/null 2>&1; [ -s "$workdir/proto.log" ]' ||
+        fail "weston logs no requests"
+    # first_commit LINE: when a client that connected after that line of the
+    # log first attached a buffer, in ms.  A program may connect more than
+    # once (Quorvel asks how frames are drawn on a connection of its own).
+    first_commit() {
+        tail -n +"$(($1 + 1))" "$workdir/proto.log" | awk '
+            /rq wl_display@1\.get_registry/ { new[$4] = 1 }
+            /rq wl_surface@[0-9]*\.attach\(wl_buffer@/ && new[$4] { print substr($1 " " $2, 2, 23); exit }' |
+            { read -r when && date -d "$when" +%s%3N; }
+    }
+    declare -A times=()
+    for round in $(seq 1 "$rounds"); do
+        order=(quorvel bare)
+        [ $((round % 2)) = 0 ] && order=(bare quorvel)
+        for p in "${order[@]}"; do
+            seen=$(wc -l <"$workdir/proto.log")
+            start=$(date +%s%3N)
+            # shellcheck disable=SC2086
+            QT_QPA_PLATFORM=wayland ${command[$p]} >/dev/null 2>&1 &
+            pid=$!
+            wait_for 30 eval 'at=$(first_commit "$seen") && [ -n "$at" ]' || fail "$p drew nothing on weston"
+            times[$p]+="$((at - start)) "
+            kill "$pid"
+            wait "$pid" 2>/dev/null || true
+        done
+    done
+    for p in quorvel bare; do
+        # shellcheck disable=SC2086
+        read -r wayland_min[weston.$p] wayland_ms[weston.$p] < <(printf '%s\n' ${times[$p]} | sort -n |
+            awk '{ v[NR] = $1 } END { print v[1], v[int((NR + 1) / 2)] }')
+    done
+    kill "$weston_pid"
+    wait "$weston_pid" 2>/dev/null || true
+}
+
+# On a headless sway the compositor draws the frames: Quorvel starts
+# without EGL, the bare window with it.
+{
+    chmod 711 "$workdir"
+    export XDG_RUNTIME_DIR="$workdir/sway"
+    sway_user
+    printf 'output HEADLESS-1 resolution 1024x768\nxwayland disable\n' >"$workdir/sway.config"
+    chmod 644 "$workdir/sway.config"
+    start_sway
+    wayland_figures sway
+    stop_sway
+    unset WAYLAND_DISPLAY SWAYSOCK
+    export XDG_RUNTIME_DIR="$workdir"
+}
 
 for p in "${programs[@]}"; do
     for mode in step repaint; do
@@ -110,8 +176,12 @@ row "page faults to first paint" "${faults[quorvel]}" "${faults[bare]}" "${fault
 row "resident after start (kB)" "${rss_kb[quorvel]}" "${rss_kb[bare]}" "${rss_kb[colordialog]}"
 row "resident after start, German (kB)" "${rss_de[quorvel]}" "${rss_de[bare]}" ""
 row "instructions to first frame" "${first_ir[quorvel]}" "${first_ir[bare]}" ""
-row "weston: instructions to first frame" "${wayland_ir[quorvel]}" "${wayland_ir[bare]}" ""
-row "weston: resident after start (kB)" "${wayland_rss[quorvel]}" "${wayland_rss[bare]}" ""
+row "weston: start-up to first frame (ms, min)" "${wayland_min[weston.quorvel]}" "${wayland_min[weston.bare]}" ""
+row "weston: start-up to first frame (ms, median)" "${wayland_ms[weston.quorvel]}" "${wayland_ms[weston.bare]}" ""
+row "weston: instructions to first frame" "${wayland_ir[weston.quorvel]}" "${wayland_ir[weston.bare]}" ""
+row "weston: resident after start (kB)" "${wayland_rss[weston.quorvel]}" "${wayland_rss[weston.bare]}" ""
+row "sway: instructions to first frame" "${wayland_ir[sway.quorvel]}" "${wayland_ir[sway.bare]}" ""
+row "sway: resident after start (kB)" "${wayland_rss[sway.quorvel]}" "${wayland_rss[sway.bare]}" ""
 row "one step (instructions)" "${ir[quorvel.step]}" "${ir[bare.step]}" "${ir[colordialog.step]}"
 row "one step (us)" "${us[quorvel.step]}" "${us[bare.step]}" "${us[colordialog.step]}"
 row "change + full repaint (instr.)" "${ir[quorvel.repaint]}" "${ir[bare.repaint]}" "${ir[colordialog.repaint]}"
@@ -130,7 +200,13 @@ check "start-up, first paint: quorvel / bare" "$(ratio "${painted_ms[quorvel]}" 
 check "instructions to first frame: q / bare" "$(ratio "${first_ir[quorvel]}" "${first_ir[bare]}")" 1.20
 check "memory: quorvel - bare (kB)" "$((rss_kb[quorvel] - rss_kb[bare]))" 1536
 check "memory, German: quorvel - bare (kB)" "$((rss_de[quorvel] - rss_de[bare]))" 1536
-check "weston: instructions, quorvel / bare" "$(ratio "${wayland_ir[quorvel]}" "${wayland_ir[bare]}")" 1.20
+check "weston: instructions, quorvel / bare" "$(ratio "${wayland_ir[weston.quorvel]}" "${wayland_ir[weston.bare]}")" 1.20
+check "weston: start-up, quorvel / bare" "$(ratio "${wayland_ms[weston.quorvel]}" "${wayland_ms[weston.bare]}")" 1 \
+    "both with EGL: Qt draws the frames"
+check "sway: instructions, quorvel / bare" "$(ratio "${wayland_ir[sway.quorvel]}" "${wayland_ir[sway.bare]}")" 1 \
+    "the bare window with EGL"
+check "sway: memory, quorvel - bare (kB)" "$((wayland_rss[sway.quorvel] - wayland_rss[sway.bare]))" 0 \
+    "the bare window with EGL"
 echo
 printf '%-40s %8s ns\n' "refusing a 5 MB paste (median)" "$("$build/bench/bench_parse" 101)"
 echo

@@ -10,7 +10,11 @@ cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     for user in "${made_users[@]}"; do
-        userdel "$user" 2>/dev/null || true
+        # A compositor's own children may outlive the runuser that was
+        # killed; userdel refuses a user who still runs anything.
+        pkill -KILL -u "$user" 2>/dev/null || true
+        for _ in $(seq 50); do pgrep -u "$user" >/dev/null || break; sleep 0.1; done
+        userdel "$user" 2>/dev/null || echo "could not remove the test user $user" >&2
     done
     if [ -n "${workdir:-}" ]; then
         # Whatever a test's programs mounted there (a portal's document
@@ -453,4 +457,42 @@ start_weston() {
 # weston_shot NAME: weston's window in $workdir/NAME.png.
 weston_shot() {
     import -window "$output" "$workdir/$1.png" 2>/dev/null
+}
+
+# sway_user: sway refuses to run as root; as root, as_compositor runs it as
+# a user of its own, made if missing and removed when the script ends.  The
+# runtime folder at XDG_RUNTIME_DIR is made for whoever runs sway.
+sway_user() {
+    as_compositor=()
+    if [ "$(id -u)" -eq 0 ]; then
+        local user=quorvel-test-sway
+        if ! id "$user" >/dev/null 2>&1; then
+            useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+            made_users+=("$user")
+        fi
+        as_compositor=(runuser -u "$user" --)
+        install -d -m 700 -o "$user" "$XDG_RUNTIME_DIR"
+    else
+        install -d -m 700 "$XDG_RUNTIME_DIR"
+    fi
+}
+
+# start_sway: a fresh headless sway (after sway_user) on $workdir/sway.config;
+# WAYLAND_DISPLAY and SWAYSOCK point at it.
+start_sway() {
+    rm -f "$XDG_RUNTIME_DIR"/wayland-* "$XDG_RUNTIME_DIR"/sway-ipc.*
+    "${as_compositor[@]}" env -i HOME=/nonexistent PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$workdir/sway.config" >>"$workdir/sway.log" 2>&1 &
+    sway_pid=$!
+    pids+=("$sway_pid")
+    wait_for 30 eval 'socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-? 2>/dev/null)' ||
+        fail "sway did not start: $(tail -n 5 "$workdir/sway.log")"
+    export WAYLAND_DISPLAY=$socket
+    wait_for 15 eval 'SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null)' || fail "sway has no IPC socket"
+    export SWAYSOCK
+}
+stop_sway() {
+    kill "$sway_pid"
+    wait "$sway_pid" 2>/dev/null || true
 }

@@ -17,42 +17,13 @@ chmod 711 "$workdir"
 unset DISPLAY
 export QT_QPA_PLATFORM=wayland XDG_SESSION_TYPE=wayland
 export XDG_RUNTIME_DIR="$workdir/runtime"
-as_compositor=()
-if [ "$(id -u)" -eq 0 ]; then
-    user=quorvel-test-sway
-    if ! id "$user" >/dev/null 2>&1; then
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
-        made_users+=("$user")
-    fi
-    as_compositor=(runuser -u "$user" --)
-    install -d -m 700 -o "$user" "$XDG_RUNTIME_DIR"
-else
-    install -d -m 700 "$XDG_RUNTIME_DIR"
-fi
+sway_user
 cat >"$workdir/sway.config" <<EOF
 output HEADLESS-1 resolution 1024x768
 xwayland disable
 EOF
 chmod 644 "$workdir/sway.config"
 
-# start_sway: a fresh compositor; WAYLAND_DISPLAY and SWAYSOCK point at it.
-start_sway() {
-    rm -f "$XDG_RUNTIME_DIR"/wayland-* "$XDG_RUNTIME_DIR"/sway-ipc.*
-    "${as_compositor[@]}" env -i HOME=/nonexistent PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        sway -c "$workdir/sway.config" >>"$workdir/sway.log" 2>&1 &
-    sway_pid=$!
-    pids+=("$sway_pid")
-    wait_for 30 eval 'socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-? 2>/dev/null)' ||
-        fail "sway did not start: $(tail -n 5 "$workdir/sway.log")"
-    export WAYLAND_DISPLAY=$socket
-    wait_for 15 eval 'SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null)' || fail "sway has no IPC socket"
-    export SWAYSOCK
-}
-stop_sway() {
-    kill "$sway_pid"
-    wait "$sway_pid" 2>/dev/null || true
-}
 start_sway
 start_session_bus
 start_portal "$backend"
