@@ -460,12 +460,13 @@ weston_shot() {
 }
 
 # sway_user: sway refuses to run as root; as root, as_compositor runs it as
-# a user of its own, made if missing and removed when the script ends.  The
-# runtime folder at XDG_RUNTIME_DIR is made for whoever runs sway.
+# a user of its own, made for this script (two at once never share one)
+# and removed when it ends.  The runtime folder at XDG_RUNTIME_DIR is made
+# for whoever runs sway.
 sway_user() {
     as_compositor=()
     if [ "$(id -u)" -eq 0 ]; then
-        local user=quorvel-test-sway
+        local user=quorvel-sway-$$
         if ! id "$user" >/dev/null 2>&1; then
             useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
             made_users+=("$user")
