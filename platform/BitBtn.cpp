@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QtMath>
 
 namespace {
@@ -23,6 +25,30 @@ void addSharpPixmaps(QIcon &icon, const QImage &image, QIcon::Mode mode, int rat
     }
 }
 
+// A glyph strip with its transparent colour (the bottom-left pixel's) taken
+// out, decoded once for every button that shows it.
+QImage glyphStrip(const QString &path)
+{
+    const QString key = QStringLiteral("quorvel-glyph:") + path;
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached.toImage();
+    QImage strip = Read_Picture(path);
+    if (strip.isNull())
+        return strip;
+    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = strip.pixel(0, strip.height() - 1);
+    for (int y = 0; y < strip.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x) {
+            if (line[x] == transparent)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    QPixmapCache::insert(key, QPixmap::fromImage(strip));
+    return strip;
+}
+
 } // namespace
 
 TBitBtn::TBitBtn(QWidget *parent)
@@ -34,12 +60,12 @@ TBitBtn::TBitBtn(QWidget *parent)
 
 void TBitBtn::SetGlyph(const QString &Path)
 {
-    // The size is known at once, for the layout; the images are made when
-    // the button is first shown, at the screen's pixel ratio.
+    // The size is known at once, for the layout; the icon's images are made
+    // when the button is first shown, at the screen's pixel ratio.
     glyphPath = Path;
     setIcon(QIcon());
     glyphRatio = 0;
-    const QSize strip = Picture_Size(Path);
+    const QSize strip = glyphStrip(Path).size();
     if (strip.isValid())
         setIconSize(QSize(strip.height(), strip.height()));
     if (isVisible())
@@ -52,18 +78,9 @@ void TBitBtn::makeGlyph()
     if (glyphPath.isEmpty() || ratio == glyphRatio)
         return;
     glyphRatio = ratio;
-    QImage strip = Read_Picture(glyphPath);
+    const QImage strip = glyphStrip(glyphPath);
     if (strip.isNull())
         return;
-    strip = strip.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = strip.pixel(0, strip.height() - 1);
-    for (int y = 0; y < strip.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
-        for (int x = 0; x < strip.width(); ++x) {
-            if (line[x] == transparent)
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
     const int side = strip.height();
     const int count = qMax(1, strip.width() / side);
     QIcon icon;
