@@ -164,7 +164,8 @@ for p in "${programs[@]}"; do
     done
 done
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# Three places: a ratio just past its target never shows as on it.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t ? "met" : "missed") }'; }
 row() { printf '%-34s %12s %12s %14s\n' "$@"; }
 
