@@ -64,3 +64,15 @@ for press in 1 2 3; do
     kill -0 "$program_pid" || fail "$case_name: the program ended after press $press: $(cat "$workdir/program.log")"
 done
 echo "ok - $case_name ($frame)"
+
+case_name="a double click on the title bar changes nothing and ends nothing"
+# Each press on Qt's title bar hands the pointer to weston for a move, so
+# Qt sees no double click: weston is asked twice to move the window.
+moves() { grep -c "xdg_toplevel@[0-9]*\.move" "$workdir/proto.log" || true; }
+moved=$(moves)
+xdotool mousemove "$((output_x + x + width / 2))" "$((output_y + 32 + y + 15))" click --repeat 2 --delay 100 1
+wait_for 15 eval '[ "$(moves)" -ge $((moved + 2)) ]' || fail "$case_name: weston was asked for $(moves) moves"
+xdotool mousemove "$((output_x + 20))" "$((output_y + 32 + 700))"
+wait_for 15 same_as_before || fail "$case_name: the window shows as $(frame_geometry after), was $frame"
+kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
+echo "ok - $case_name"
