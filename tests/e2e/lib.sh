@@ -7,12 +7,15 @@ pids=()
 made_users=()
 cleanup() {
     local pid user
+    # What runuser started as a made user (the compositor) would outlive a
+    # killed runuser, and userdel refuses a user who still runs anything.
+    # Asked to end, not killed: XWayland removes its lock as it goes.
+    for user in "${made_users[@]}"; do
+        for pid in "${pids[@]}"; do pkill -TERM -P "$pid" -u "$user" 2>/dev/null || true; done
+    done
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     for user in "${made_users[@]}"; do
-        # A compositor's own children may outlive the runuser that was
-        # killed; userdel refuses a user who still runs anything.
-        pkill -KILL -u "$user" 2>/dev/null || true
         for _ in $(seq 50); do pgrep -u "$user" >/dev/null || break; sleep 0.1; done
         userdel "$user" 2>/dev/null || echo "could not remove the test user $user" >&2
     done
