@@ -42,21 +42,29 @@ bool TFormFixedState::eventFilter(QObject *watched, QEvent *event)
         // once it has said so, and forgets a request to leave that state
         // before a frame has shown it; a fixed-size window cannot draw that
         // frame.  Full screen allows a smaller one: the window passes
-        // through it, in its own size, on the way back.
+        // through it, in its own size, on the way back.  Qt has already
+        // agreed to the maximised state, so no frame may go out until the
+        // compositor has answered (weston ends the connection of one).
         returning = true;
+        form->setUpdatesEnabled(false);
         window->setWindowStates(Qt::WindowFullScreen);
     } else if ((states & Qt::WindowFullScreen) && wayland) {
         returning = true;
         leaving = true;
+        form->setUpdatesEnabled(true); // asks every control for a frame
         form->update();
     } else if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         window->setWindowStates(Qt::WindowNoState);
     } else if (returning) {
-        // Back in its frame the window may have new buffers, which Qt fills
-        // only where it knows of a change.  The whole window is such a
-        // change: every control within it is drawn again with it.
+        // Back in its frame the window has a buffer of a new size (weston),
+        // which Qt fills only where it knows of a change.  The window's own
+        // update leaves out every control that paints all of itself, as
+        // if the old buffer still held it: each is asked again.
         returning = false;
+        form->setUpdatesEnabled(true);
         form->update();
+        for (QWidget *child : form->findChildren<QWidget *>())
+            child->update();
     }
     return false;
 }

@@ -298,7 +298,7 @@ bells() {
 
 # screen_pixel X Y: the colour on the screen at device pixel X,Y, as RRGGBB.
 screen_pixel() {
-    import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    timeout 30 import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | awk 'NR == 1'
 }
 # pixel X Y: the same at window coordinates, in device pixels.
@@ -459,7 +459,7 @@ start_weston() {
 }
 # weston_shot NAME: weston's window in $workdir/NAME.png.
 weston_shot() {
-    import -window "$output" "$workdir/$1.png" 2>/dev/null
+    timeout 30 import -window "$output" "$workdir/$1.png" 2>/dev/null
 }
 
 # sway_user: sway refuses to run as root; as root, as_compositor runs it as

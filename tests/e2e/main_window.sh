@@ -22,7 +22,7 @@ group_box_lines() {
 }
 # bar_look Y: a checksum of the scroll bar at window row Y.
 bar_look() {
-    import -silent -window root -crop "272x25+$((win_x + 73))+$((win_y + $1))" -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-12
+    timeout 30 import -silent -window root -crop "272x25+$((win_x + 73))+$((win_y + $1))" -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-12
 }
 
 case_name="group box frames under the Windows style"

@@ -66,7 +66,7 @@ loupe_shown() {
 # longest_run X Y W H COLOUR: the longest row of COLOUR in that part of the
 # screen, in pixels.
 longest_run() {
-    import -silent -window root -crop "$3x$4+$1+$2" -depth 8 ppm:- 2>/dev/null | python3 -c '
+    timeout 30 import -silent -window root -crop "$3x$4+$1+$2" -depth 8 ppm:- 2>/dev/null | python3 -c '
 import sys
 data = sys.stdin.buffer.read()
 fields, at = [], 0

@@ -158,7 +158,7 @@ def walk(node):
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))
-sys.exit(1)') && grim -g "$area" "$1"
+sys.exit(1)') && timeout 30 grim -g "$area" "$1"
 }
 same_pixels() {
     [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]

@@ -79,14 +79,14 @@ same_picture() {
 # settled_next WINDOW FILE: a new shot of WINDOW in FILE; true when it is
 # the same as the one FILE held.
 settled_next() {
-    import -window "$1" "$2.next.png"
+    timeout 30 import -window "$1" "$2.next.png"
     same_picture "$2" "$2.next.png" && rm "$2.next.png" && return 0
     mv "$2.next.png" "$2"
     return 1
 }
 # settled_shot WINDOW FILE: WINDOW as it stays: two shots in a row alike.
 settled_shot() {
-    import -window "$1" "$2"
+    timeout 30 import -window "$1" "$2"
     wait_for 15 settled_next "$1" "$2" || fail "$case_name: the window never stopped changing"
 }
 main_window_gone() {

@@ -76,3 +76,23 @@ xdotool mousemove "$((output_x + 20))" "$((output_y + 32 + 700))"
 wait_for 15 same_as_before || fail "$case_name: the window shows as $(frame_geometry after), was $frame"
 kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
 echo "ok - $case_name"
+
+# weston's own keys (weston-bindings(7), mod is Super): Shift+M maximizes
+# the active window, with the output's size, at once; Shift+F makes it full
+# screen.  weston holds a client to a maximized size from the frame after.
+events() { grep -c "ev xdg_toplevel@[0-9]*\.configure($1" "$workdir/proto.log" || true; }
+requests() { grep -c "rq xdg_toplevel@[0-9]*\.$1()" "$workdir/proto.log" || true; }
+for keys in super+shift+m super+shift+f; do
+    case_name="weston's $keys changes nothing and ends nothing"
+    if [ "$keys" = super+shift+m ]; then asked="1280, 768" undone=unset_maximized; else asked="1280, 800" undone=unset_fullscreen; fi
+    configured=$(events "$asked") taken_back=$(requests "$undone")
+    xdotool mousemove "$((output_x + x + width / 2))" "$((output_y + 32 + y + height / 2))" key "$keys"
+    wait_for 15 eval '[ "$(events "$asked")" -gt "$configured" ]' || fail "$case_name: weston configured no window for it"
+    wait_for 15 eval '[ "$(requests "$undone")" -gt "$taken_back" ]' || fail "$case_name: the program never asked back"
+    xdotool mousemove "$((output_x + 20))" "$((output_y + 32 + 700))"
+    wait_for 15 eval '! kill -0 "$program_pid" 2>/dev/null || same_as_before' || true
+    kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
+    same_as_before || fail "$case_name: the window ($(frame_geometry after), was $frame) differs in" \
+        "$(compare -metric AE "$workdir/before-masked.png" "$workdir/after-masked.png" null: 2>&1) pixels"
+    echo "ok - $case_name"
+done
