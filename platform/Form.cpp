@@ -5,6 +5,7 @@
 #include "FormFixedState.h"
 #include "FormIcon.h"
 #include "FormKeys.h"
+#include "FormModal.h"
 #include "FormPlacement.h"
 
 #include <QDialog>
@@ -39,4 +40,6 @@ void Apply_Form_Settings(QWidget *Form)
     const bool centre = Form->property("Position").toString() == QLatin1String("poScreenCenter");
     new TFormPlacement(Form, centre, Form->property("OuterSize").toSize());
     new TFormKeys(Form);
+    if (qobject_cast<QDialog *>(Form))
+        new TFormModal(Form);
 }
