@@ -91,7 +91,7 @@ int pickOnly(const TCommandLine &line)
     QApplication::exec();
     if (status == EXIT_SUCCESS && line.Copy) {
         const TKeeping kept = Copy_And_Keep(code);
-        if (kept.Outcome != TKeeping::koKept) {
+        if (kept.Outcome != TKeeperOutcome::Kept) {
             //: %1 is why, a clause without a capital or a full stop
             writeText(stderr, QCoreApplication::translate("TMain", "quorvel: the code is not on the clipboard: %1\n")
                                   .arg(kept.Why));

@@ -28,16 +28,16 @@ TKeeping Copy_And_Keep(const QString &Text)
     if (X11_Connection())
         return Run_Keeper({QStringLiteral("x11-now")}, text);
     if (Qt_Platform() != TQtPlatform::Wayland)
-        return {TKeeping::koLost,
+        return {TKeeperOutcome::Lost,
                 QCoreApplication::translate("TClipboardKeeper", "this platform has no clipboard to keep it on")};
     const TKeeping wayland = Run_Keeper({QStringLiteral("wayland-now")}, text);
-    if (wayland.Outcome == TKeeping::koKept)
+    if (wayland.Outcome == TKeeperOutcome::Kept)
         return wayland;
     if (!X11_Reachable())
         //: %1 is why the Wayland clipboard could not be used
-        return {TKeeping::koLost,
+        return {TKeeperOutcome::Lost,
                 QCoreApplication::translate("TClipboardKeeper", "%1, and no X server answers").arg(wayland.Why)};
     const TKeeping x11 = Run_Keeper({QStringLiteral("x11-now")}, text);
-    return x11.Outcome == TKeeping::koKept ? x11
-                                           : TKeeping{TKeeping::koLost, wayland.Why + QStringLiteral("; ") + x11.Why};
+    return x11.Outcome == TKeeperOutcome::Kept ? x11
+                                           : TKeeping{TKeeperOutcome::Lost, wayland.Why + QStringLiteral("; ") + x11.Why};
 }

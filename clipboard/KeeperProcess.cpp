@@ -42,7 +42,7 @@ QString helperPath()
 
 TKeeping lost(const QString &why)
 {
-    return {TKeeping::koLost, why};
+    return {TKeeperOutcome::Lost, why};
 }
 
 TKeeping keepingOf(const std::optional<TKeeperAnswer> &answer)
@@ -51,9 +51,9 @@ TKeeping keepingOf(const std::optional<TKeeperAnswer> &answer)
         return lost(QCoreApplication::translate("TClipboardKeeper", "its helper did not answer"));
     switch (answer->Outcome) {
     case TKeeperOutcome::Kept:
-        return {TKeeping::koKept, QString()};
+        return {TKeeperOutcome::Kept, QString()};
     case TKeeperOutcome::NotOurs:
-        return {TKeeping::koNotOurs, Keeper_Reason_Text(answer->Reason)};
+        return {TKeeperOutcome::NotOurs, Keeper_Reason_Text(answer->Reason)};
     case TKeeperOutcome::Lost:
         break;
     }

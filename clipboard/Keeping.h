@@ -1,10 +1,12 @@
 #pragma once
 
+#include "KeeperProtocol.h"
+
 #include <QString>
 
-// What became of the copied code when the program let it go.
+// What became of the copied code when the program let it go: the helper's
+// own outcome, and where it was lost, in a few words.
 struct TKeeping {
-    enum TOutcome { koKept, koNotOurs, koLost };
-    TOutcome Outcome = koNotOurs;
-    QString Why; // where it was lost, in a few words
+    TKeeperOutcome Outcome = TKeeperOutcome::NotOurs;
+    QString Why;
 };

@@ -177,14 +177,14 @@ TKeeping Hand_Over_On_X11(xcb_connection_t *Connection)
     if (manager && managerSaved()) {
         // The manager takes the clipboard once it has saved it.
         waitUntilQtLetsGo(Connection);
-        return {TKeeping::koKept, QString()};
+        return {TKeeperOutcome::Kept, QString()};
     }
     QStringList arguments{QStringLiteral("x11"), QString::number(owner)};
     // Through XWayland the helper keeps the code on the Wayland side too.
     if (Wayland_Session())
         arguments << QString::fromStdString(Clipboard_Mark(QCoreApplication::applicationPid()));
     const TKeeping kept = Run_Keeper(arguments, text.toUtf8());
-    if (kept.Outcome == TKeeping::koKept && manager) {
+    if (kept.Outcome == TKeeperOutcome::Kept && manager) {
         tellQtItHasLost(owner);
         waitUntilQtLetsGo(Connection);
     }
