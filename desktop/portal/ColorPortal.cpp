@@ -54,7 +54,7 @@ TColorPortal::TColorPortal(QObject *Parent)
     auto *gone = new QDBusServiceWatcher(portalService, QDBusConnection::sessionBus(),
                                          QDBusServiceWatcher::WatchForUnregistration, this);
     connect(gone, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-        if (!current && !currentFailedForSuperseded)
+        if (open.isEmpty())
             return;
         dropAll();
         Q_EMIT Failed(tr("the desktop portal left the session bus before it answered"));
@@ -65,7 +65,7 @@ void TColorPortal::askVersion()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        known = true;
+        offer = TOffer::Missing;
         whyNoPick = tr("there is no session bus to reach the desktop portal on");
         return;
     }
@@ -82,32 +82,24 @@ void TColorPortal::askVersion()
         bool ok = false;
         const uint version = reply.isError() ? 0 : reply.value().variant().toUInt(&ok);
         const bool offered = ok && version >= pickColorVersion;
-        available = offered;
-        known = true;
+        offer = offered ? TOffer::Offered : TOffer::Missing;
         if (!offered)
             whyNoPick = whyNot(reply.error(), version);
-        Q_EMIT Answered(available);
+        Q_EMIT Answered(offered);
     });
 }
 
 TColorPortal::~TColorPortal()
 {
-    if (current)
-        current->Close_Before_Exit();
-}
-
-void TColorPortal::drop(TPortalRequest *&Request)
-{
-    if (Request)
-        Request->deleteLater();
-    Request = nullptr;
+    if (!open.isEmpty())
+        open.last()->Close_Before_Exit();
 }
 
 void TColorPortal::dropAll()
 {
-    drop(current);
-    drop(superseded);
-    currentFailedForSuperseded = false;
+    for (TPortalRequest *request : std::as_const(open))
+        request->deleteLater();
+    open.clear();
 }
 
 void TColorPortal::answer(unsigned Response, const QVariantMap &Results)
@@ -126,41 +118,26 @@ void TColorPortal::answer(unsigned Response, const QVariantMap &Results)
     }
 }
 
-void TColorPortal::currentAnswered(unsigned Response, const QVariantMap &Results)
+void TColorPortal::answered(TPortalRequest *Request, unsigned Response, const QVariantMap &Results)
 {
-    drop(current);
-    if (Response == unsigned(TPortalResponse::Other) && superseded) {
-        currentFailedForSuperseded = true;
+    const bool last = !open.isEmpty() && open.last() == Request;
+    open.removeOne(Request);
+    Request->deleteLater();
+    if (!last || (Response == unsigned(TPortalResponse::Other) && !open.isEmpty()))
         return;
-    }
     dropAll();
     answer(Response, Results);
 }
 
-void TColorPortal::supersededAnswered(unsigned Response, const QVariantMap &Results)
-{
-    // Before the new pick failed, the old one's answer is no pick of the
-    // user's: nothing of it is left to wait for.
-    const bool awaited = currentFailedForSuperseded;
-    drop(superseded);
-    currentFailedForSuperseded = false;
-    if (awaited)
-        answer(Response, Results);
-}
-
 void TColorPortal::Pick(const QString &ParentWindow)
 {
-    if (current) {
+    if (!open.isEmpty()) {
         // The portal takes its picker down, and answers no more; where it
         // cannot, the answer that still comes may be the user's pick.
-        current->Close();
-        drop(superseded);
-        superseded = current;
-        current = nullptr;
-        disconnect(superseded, &TPortalRequest::Answered, this, nullptr);
-        connect(superseded, &TPortalRequest::Answered, this, &TColorPortal::supersededAnswered);
+        open.last()->Close();
+        while (open.size() > 1)
+            open.takeFirst()->deleteLater();
     }
-    currentFailedForSuperseded = false;
     QDBusConnection bus = QDBusConnection::sessionBus();
 
     // The portal answers on a request object whose path follows from our
@@ -170,8 +147,9 @@ void TColorPortal::Pick(const QString &ParentWindow)
     const QString sender = bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
     TPortalRequest *request =
         new TPortalRequest(portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token, this);
-    current = request;
-    connect(request, &TPortalRequest::Answered, this, &TColorPortal::currentAnswered);
+    open.append(request);
+    connect(request, &TPortalRequest::Answered, this,
+            [this, request](unsigned Response, const QVariantMap &Results) { answered(request, Response, Results); });
     if (!request->Listening()) {
         dropAll();
         Q_EMIT Failed(tr("the session bus refused to pass the desktop portal's answer on"));
@@ -184,7 +162,7 @@ void TColorPortal::Pick(const QString &ParentWindow)
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), request);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *w) {
         w->deleteLater();
-        if (request != current)
+        if (open.isEmpty() || open.last() != request)
             return; // a later pick took over, or the answer came already
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {

@@ -2,6 +2,7 @@
 
 #include "../../colour/ColorArithmetic.h"
 
+#include <QList>
 #include <QObject>
 #include <QVariantMap>
 #include <QString>
@@ -23,9 +24,9 @@ public:
 
     // Whether the portal has said it offers a colour picker; false until
     // it has answered.
-    bool Available() const { return available; }
+    bool Available() const { return offer == TOffer::Offered; }
     // Whether the portal has answered that question (or there is no bus).
-    bool Known() const { return known; }
+    bool Known() const { return offer != TOffer::Asking; }
     // Where it is not available, what is missing, in a few words.
     QString Why_No_Pick() const { return whyNoPick; }
     // Asks the portal to pick; a pick still pending is closed first.
@@ -41,20 +42,20 @@ Q_SIGNALS:
     void Failed(const QString &Why);
 
 private:
+    enum class TOffer { Asking, Offered, Missing };
+
     void askVersion();
-    void drop(TPortalRequest *&Request);
     void dropAll();
-    void currentAnswered(unsigned Response, const QVariantMap &Results);
-    void supersededAnswered(unsigned Response, const QVariantMap &Results);
+    void answered(TPortalRequest *Request, unsigned Response, const QVariantMap &Results);
     void answer(unsigned Response, const QVariantMap &Results);
 
-    bool available = false;
-    bool known = false;
-    QString whyNoPick;
-    // The pick that waits for its answer.
-    TPortalRequest *current = nullptr;
-    // The pick that the current one closed: a desktop whose picker stays
-    // up (GNOME) fails the new pick at once and answers this one instead.
-    TPortalRequest *superseded = nullptr;
-    bool currentFailedForSuperseded = false;
+    TOffer offer = TOffer::Asking;
+    QString whyNoPick; // where Missing
+    // The picks asked and not yet answered, oldest first.  The user waits
+    // on the last one; the one before it was closed by it.  A desktop
+    // whose picker stays up (GNOME) fails the new pick at once and answers
+    // the old one instead: a last pick failed so hands the wait back to
+    // the one before it, and an answer of any other than the last is no
+    // pick of the user's.  None is kept open behind those two.
+    QList<TPortalRequest *> open;
 };
