@@ -6,6 +6,7 @@
 #include "../colour/ColorText.h"
 #include "../colour/Contrast.h"
 #include "../colour/QtColor.h"
+#include "../platform/Form.h"
 
 #include <QLocale>
 
@@ -141,7 +142,7 @@ TForm_Contrast::TForm_Contrast(QWidget *parent, TColorHost &Main)
     // figures take (on a mid-grey nothing reaches 7:1, and every verdict is
     // laid out passing and failing), then kept.
     text = background = Pack_Color(0x77, 0x77, 0x77);
-    update();
+    Update_All();
     for (const auto &row : verdictRows) {
         QLabel *label = this->*row.Label;
         const QFontMetrics metrics = label->fontMetrics();
@@ -150,10 +151,12 @@ TForm_Contrast::TForm_Contrast(QWidget *parent, TColorHost &Main)
     }
     Label_Apca->setText(tr("APCA lightness contrast Lc %1 (a draft method of WCAG 3, no verdict)").arg(QStringLiteral("-108.0")));
     adjustSize();
-    setFixedSize(size());
     text = clBlack;
     background = clWhite;
-    update();
+    Update_All();
+    Apply_Form_Settings(this);
+    textPick->Follow(Button_Text_Pick);
+    backgroundPick->Follow(Button_Background_Pick);
 }
 
 TForm_Contrast::~TForm_Contrast()
@@ -167,12 +170,6 @@ TForm_Contrast::~TForm_Contrast()
 void TForm_Contrast::Open(TColor Text)
 {
     Set_Colors(Text, background);
-    // A greyed Pick says why when the pointer rests on it.
-    const QString whyNot = textPick->Why_No_Pick();
-    for (QPushButton *pick : {Button_Text_Pick, Button_Background_Pick}) {
-        pick->setEnabled(whyNot.isEmpty());
-        pick->setToolTip(whyNot.left(1).toUpper() + whyNot.mid(1));
-    }
     show();
     activateWindow();
 }
@@ -183,10 +180,10 @@ void TForm_Contrast::Set_Colors(TColor Text, TColor Background)
         return;
     text = Text;
     background = Background;
-    update();
+    Update_All();
 }
 
-void TForm_Contrast::update()
+void TForm_Contrast::Update_All()
 {
     paint(Swatch_Text, text);
     paint(Swatch_Background, background);

@@ -45,7 +45,7 @@ public:
 private:
     class TSide;
 
-    void update();
+    void Update_All();
     static QString verdictText(bool passes, const char *what);
     void showSuggestion(double threshold, QFrame *swatch, QLabel *label, QPushButton *apply, QPushButton *copy,
                         std::optional<TColor> &kept);

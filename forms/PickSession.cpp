@@ -3,6 +3,7 @@
 #include "../desktop/ScreenPicker.h"
 #include "../platform/Refusal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -44,6 +45,17 @@ QString TPickSession::Why_No_Pick() const
         //: why picking is not offered yet, shown as a tooltip
         return tr("waiting for the desktop portal to answer");
     return picker->Why_No_Pick();
+}
+
+void TPickSession::Follow(QAbstractButton *Pick)
+{
+    const auto follow = [this, Pick] {
+        const QString whyNot = Why_No_Pick();
+        Pick->setEnabled(whyNot.isEmpty());
+        Pick->setToolTip(whyNot.left(1).toUpper() + whyNot.mid(1));
+    };
+    follow();
+    connect(picker, &TScreenPicker::Answered, Pick, follow);
 }
 
 void TPickSession::Start()

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QAbstractButton;
 class QWidget;
 class TScreenPicker;
 
@@ -24,6 +25,9 @@ public:
 
     // Empty where a pick can start; otherwise why not.
     QString Why_No_Pick() const;
+    // Keeps Pick enabled where a pick can start, and greyed with the reason
+    // as its tooltip where not, as the desktop's answer comes and changes.
+    void Follow(QAbstractButton *Pick);
     void Start();
 
 protected:

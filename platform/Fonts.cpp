@@ -69,9 +69,11 @@ namespace {
 // The described font of W in whole pixels and the family that stands in.
 void applyFontHeight(QWidget *w, int ppi, QHash<QString, QString> &standIns)
 {
-    if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSize() <= 0)
-        return;
+    // A described font is given in whole points; one that a window set
+    // itself to a fraction of a point (a page's 18.66 px) stays as it is.
     QFont font = w->font();
+    if (!w->testAttribute(Qt::WA_SetFont) || font.pointSize() <= 0 || font.pointSizeF() != font.pointSize())
+        return;
     font.setPixelSize(Points_To_Pixels(font.pointSize(), ppi));
     const QString family = font.family();
     auto standIn = standIns.find(family);

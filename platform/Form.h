@@ -9,6 +9,7 @@ class QWidget;
 //   Position     "poScreenCenter": centred on the whole screen when first shown
 //   OuterSize    the size of the window with its frame, applied when first shown
 //   Icon         the window's icon, a picture of the program's resources
-// A dialog without a cancel button is not closed by Escape.
+// Escape in a dialog presses the button whose Cancel property is true, if any.
+// A fixed-size window keeps the size it has when this is called.
 // Font point sizes are turned into the pixel heights the fonts were designed at.
 void Apply_Form_Settings(QWidget *Form);

@@ -1,5 +1,6 @@
 #include "FormKeys.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -21,12 +22,25 @@ bool TFormKeys::eventFilter(QObject *watched, QEvent *event)
         if (!form->focusWidget())
             focusFirstControl();
     } else if (event->type() == QEvent::KeyPress && qobject_cast<QDialog *>(form)) {
-        // Only a cancel button would close the window on Escape.
+        // Escape presses the cancel button; a window without one stays.
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            if (QAbstractButton *cancel = cancelButton(); cancel && cancel->isEnabled())
+                cancel->click();
             return true;
+        }
     }
     return false;
+}
+
+QAbstractButton *TFormKeys::cancelButton() const
+{
+    const auto buttons = form->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->property("Cancel").toBool())
+            return button;
+    }
+    return nullptr;
 }
 
 void TFormKeys::focusFirstControl()

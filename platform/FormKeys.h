@@ -2,11 +2,12 @@
 
 #include <QObject>
 
+class QAbstractButton;
 class QWidget;
 
 // The keyboard as the window was designed for: the first control in
-// keyboard order starts with the focus, and a dialog without a cancel
-// button is not closed by Escape.
+// keyboard order starts with the focus, and Escape in a dialog presses its
+// cancel button (the one whose description sets Cancel), or nothing.
 class TFormKeys : public QObject
 {
 public:
@@ -17,6 +18,7 @@ protected:
 
 private:
     void focusFirstControl();
+    QAbstractButton *cancelButton() const;
 
     QWidget *form;
     bool shown = false;

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void whereNothingReaches();
     void everyButtonHasItsOwnKey();
     void escapeClosesAndTheSizeStays();
+    void neverMaximised_data();
+    void neverMaximised();
 
 private:
     TForm_Contrast *contrast() const { return form->findChild<TForm_Contrast *>(); }
@@ -231,6 +233,31 @@ void TestContrastWindow::escapeClosesAndTheSizeStays()
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
+}
+
+// A window of fixed size like the main one: no maximize button, and a
+// state that would resize it taken back, in its own size and place.
+void TestContrastWindow::neverMaximised_data()
+{
+    QTest::addColumn<Qt::WindowState>("asked");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+void TestContrastWindow::neverMaximised()
+{
+    QFETCH(Qt::WindowState, asked);
+    openByKey();
+    TForm_Contrast *w = contrast();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QTRY_VERIFY(w->windowIcon().availableSizes().contains(QSize(32, 32)));
+    const QRect before = w->geometry();
+    w->windowHandle()->setWindowStates(asked);
+    QTRY_COMPARE(w->windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(w->geometry(), before);
 }
 
 QTEST_MAIN(TestContrastWindow)
