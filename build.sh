@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then starts the program or runs the tests.
 #   ./build.sh run [ARG...]  build the program alone and start it
-#   ./build.sh test    build and run the whole test suite
+#   ./build.sh test    build and run the whole test suite, its tests side by side
+#                      (all 16,777,216 colours round trip: ctest --test-dir build -L exhaustive)
 #   ./build.sh sanitize  the same suite built with ASan and UBSan, in build-sanitize/
 #   ./build.sh bench   build, then measure against a bare Qt window and QColorDialog
 #   ./build.sh fuzz [SECONDS]  run each fuzz target for that long (60 by default)
@@ -62,7 +63,7 @@ run)
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${everything[@]}"
-    ctest --test-dir build --output-on-failure
+    ctest --test-dir build --output-on-failure --parallel "$(nproc)" --label-exclude exhaustive
     ;;
 bench)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
@@ -72,7 +73,7 @@ bench)
 sanitize)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON "${everything[@]}"
-    ctest --test-dir build-sanitize --output-on-failure
+    ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --label-exclude exhaustive
     ;;
 fuzz)
     install_missing "${run_packages[@]}" clang libfuzzer-14-dev

@@ -214,7 +214,7 @@ echo
 echo "colour text, one read or one write (median):"
 "$build/bench/bench_text" 21
 echo
-# The suite checks every third colour; all 16,777,216 here.
+# The suite checks every 17th colour; all 16,777,216 here, as ctest -L exhaustive does.
 start=$(date +%s.%N)
 if QUORVEL_EVERY_COLOUR=1 QTEST_FUNCTION_TIMEOUT=3600000 "$build/tests/tst_colorroundtrip" \
     everyColourReadsBackWithinTheMargin >"$workdir/roundtrip.log" 2>&1; then

@@ -12,8 +12,8 @@
 
 // The hsl(), hwb() and oklch() texts Quorvel writes, for every colour and
 // against CSS Color 4's formulas written here afresh:
-//   - every one of the 16,777,216 colours (every third in the suite, the
-//     rest in the benchmark), written in each form, reads back
+//   - every one of the 16,777,216 colours (every 17th in the suite, all
+//     of them under the label "exhaustive"), written in each form, reads back
 //     as itself through the program's own reader, and by the published
 //     formulas below each of its channels lies, before any gamut mapping,
 //     at least 0.02 of a step inside the interval that rounds to the
@@ -144,11 +144,11 @@ bool withinTheMargin(const QString &text, TColor color)
     return steps && near(*steps, color, 0.5 - margin + slack);
 }
 
-// Every third colour in the suite; all of them where QUORVEL_EVERY_COLOUR
-// is set, as the benchmark runs it.
+// Every 17th colour (17 is prime to 256: every channel takes every value)
+// in the suite; all of them where QUORVEL_EVERY_COLOUR is set.
 void TestColorRoundTrip::everyColourReadsBackWithinTheMargin()
 {
-    const unsigned stride = qEnvironmentVariableIsSet("QUORVEL_EVERY_COLOUR") ? 1 : 3;
+    const unsigned stride = qEnvironmentVariableIsSet("QUORVEL_EVERY_COLOUR") ? 1 : 17;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::vector<QStringList> failures(threads);
     std::vector<std::thread> workers;

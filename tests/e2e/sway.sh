@@ -289,11 +289,12 @@ echo "ok - $case_name"
 if command -v Xwayland >/dev/null; then
     case_name="through XWayland the code kept after Close reaches Wayland programs, until another copies"
     sed -i 's/^xwayland disable$/xwayland enable/' "$workdir/sway.config"
-    before=$(ls /tmp/.X11-unix 2>/dev/null || true)
     start_sway
-    wait_for 30 eval 'display=$(comm -13 <(echo "$before") <(ls /tmp/.X11-unix) | head -1)' ||
+    # The display is sway's word, not a new name in /tmp/.X11-unix: an X
+    # server of another test may appear there meanwhile.
+    swaymsg exec 'echo "$DISPLAY" >"$XDG_RUNTIME_DIR/x-display"' >/dev/null || fail "$case_name: sway runs nothing"
+    wait_for 30 eval 'x_display=$(cat "$XDG_RUNTIME_DIR/x-display" 2>/dev/null) && [[ $x_display == :* ]]' ||
         fail "$case_name: sway started no XWayland"
-    x_display=":${display#X}"
     # XWayland lets in its own user alone; the test's programs run as this one.
     if [ ${#as_compositor[@]} -gt 0 ]; then
         wait_for 30 "${as_compositor[@]}" env DISPLAY="$x_display" xhost "+si:localuser:$(id -un)" ||

@@ -1,28 +1,39 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each over its seed corpus.
-#   run.sh BUILD-DIR            then a fixed, seeded number of new inputs,
-#                               the same every time (the test suite)
-#   run.sh BUILD-DIR SECONDS    then new inputs for that long (./build.sh fuzz)
+# Runs each fuzz target over its seed corpus.
+#   run.sh --built BUILD-DIR    the targets the build made (the test suite),
+#                               then a fixed, seeded number of new inputs,
+#                               the same every time
+#   run.sh BUILD-DIR SECONDS    builds them with clang first, then new
+#                               inputs for that long (./build.sh fuzz)
 # What a target finds is left in BUILD-DIR/fuzz/findings/.  Where clang or
 # libFuzzer is missing, says so and ends with 77, which CTest counts as
 # skipped.
 set -euo pipefail
-usage="usage: run.sh BUILD-DIR [SECONDS]"
+usage="usage: run.sh --built BUILD-DIR | run.sh BUILD-DIR SECONDS"
+built=
+if [ "${1:-}" = --built ]; then
+    built=1
+    shift
+fi
 build=${1:?$usage}
 seconds=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
+no_fuzzer="skipped: no clang++ with libFuzzer (Debian packages clang and libfuzzer-14-dev)"
 
-compiler=$(command -v clang++-14 || command -v clang++ || true)
-if [ -z "$compiler" ] || ! "$compiler" -fsanitize=fuzzer -x c++ -o /dev/null - <<<'
-    #include <cstddef>
-    #include <cstdint>
-    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *, std::size_t) { return 0; }' 2>/dev/null; then
-    echo "skipped: no clang++ with libFuzzer (Debian packages clang and libfuzzer-14-dev)"
-    exit 77
+if [ -n "$built" ]; then
+    [ -x "$build/fuzz/fuzz_colortext" ] || { echo "$no_fuzzer"; exit 77; }
+else
+    compiler=$(command -v clang++-14 || command -v clang++ || true)
+    if [ -z "$compiler" ] || ! "$compiler" -fsanitize=fuzzer -x c++ -o /dev/null - <<<'
+        #include <cstddef>
+        #include <cstdint>
+        extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *, std::size_t) { return 0; }' 2>/dev/null; then
+        echo "$no_fuzzer"
+        exit 77
+    fi
+    cmake -S "$here" -B "$build/fuzz" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    cmake --build "$build/fuzz" --parallel "$(nproc)" >/dev/null
 fi
-
-cmake -S "$here" -B "$build/fuzz" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build/fuzz" --parallel "$(nproc)" >/dev/null
 
 findings="$build/fuzz/findings"
 mkdir -p "$findings"
