@@ -3,27 +3,32 @@
 # from another folder of its own floor or from above, and within a folder
 # no two files include each other.  Every folder that holds sources under
 # the floors' top folders must be on a floor.
-#   cmake -DSOURCE=<checkout> -DFLOORS="app;forms;components+painter;..." -P CheckFloors.cmake
+#
+# Every include is resolved as the compiler could: "x" against the
+# including file's folder, then the checkout's root; <x> against the root.
+# What resolves in the checkout is the project's and is checked; a "x"
+# that resolves nowhere is a fault, unless it is made by the build (a .ui
+# of the same folder through uic, a Wayland protocol's client header).
+# With USABLE, the file that the configure step writes (FloorLinks.cmake),
+# an include of another folder must also be one that the including
+# folder's libraries link: the checkout's root, which every library
+# exports, is no licence.
+#   cmake -DSOURCE=<checkout> -DFLOORS="app;forms;components+painter;..."
+#         [-DUSABLE=<build>/FloorLinks.cmake] -P CheckFloors.cmake
 cmake_minimum_required(VERSION 3.25)
-set(level 0)
-set(all_folders "")
-foreach(floor IN LISTS FLOORS)
-    string(REPLACE "+" ";" folders "${floor}")
-    foreach(folder IN LISTS folders)
-        string(MAKE_C_IDENTIFIER "${folder}" key)
-        set(level_of_${key} ${level})
-        list(APPEND all_folders "${folder}")
-    endforeach()
-    math(EXPR level "${level} + 1")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/FloorLevels.cmake)
+quorvel_floor_levels(FLOORS)
+if(USABLE)
+    include(${USABLE})
+endif()
 
 set(faults "")
-foreach(folder IN LISTS all_folders)
+foreach(folder IN LISTS floor_folders)
     if(NOT folder MATCHES "/")
         file(GLOB_RECURSE sources RELATIVE "${SOURCE}" "${SOURCE}/${folder}/*.h" "${SOURCE}/${folder}/*.cpp")
         foreach(source IN LISTS sources)
             get_filename_component(dir "${source}" DIRECTORY)
-            if(NOT dir IN_LIST all_folders)
+            if(NOT dir IN_LIST floor_folders)
                 list(APPEND faults "${dir}/ holds sources but is on no floor")
             endif()
         endforeach()
@@ -31,16 +36,37 @@ foreach(folder IN LISTS all_folders)
 endforeach()
 
 set(same_folder "")
-foreach(folder IN LISTS all_folders)
+foreach(folder IN LISTS floor_folders)
     string(MAKE_C_IDENTIFIER "${folder}" key)
     file(GLOB files "${SOURCE}/${folder}/*.h" "${SOURCE}/${folder}/*.cpp")
     foreach(file IN LISTS files)
         get_filename_component(name "${file}" NAME)
-        file(STRINGS "${file}" includes REGEX "^#include \"")
+        file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
         foreach(line IN LISTS includes)
-            string(REGEX MATCH "^#include \"([^\"]*)\"" _ "${line}")
-            set(included "${CMAKE_MATCH_1}")
-            get_filename_component(resolved "${SOURCE}/${folder}/${included}" ABSOLUTE)
+            string(REGEX MATCH "include[ \t]*([\"<])([^\">]*)[\">]" _ "${line}")
+            set(quote "${CMAKE_MATCH_1}")
+            set(included "${CMAKE_MATCH_2}")
+            set(resolved "")
+            if(quote STREQUAL "\"" AND EXISTS "${SOURCE}/${folder}/${included}")
+                get_filename_component(resolved "${SOURCE}/${folder}/${included}" ABSOLUTE)
+            elseif(EXISTS "${SOURCE}/${included}" AND NOT IS_DIRECTORY "${SOURCE}/${included}")
+                get_filename_component(resolved "${SOURCE}/${included}" ABSOLUTE)
+            elseif(quote STREQUAL "<")
+                continue() # the system's
+            elseif(included MATCHES "^[a-z0-9-]+-client-protocol\\.h$")
+                continue()
+            endif()
+            if(NOT resolved)
+                # uic's class of a .ui of the folder, moc's of this source
+                string(REGEX REPLACE "^ui_(.*)\\.h$" "\\1.ui" ui "${included}")
+                string(REGEX REPLACE "\\.moc$" ".cpp" mocced "${included}")
+                if((NOT ui STREQUAL included AND EXISTS "${SOURCE}/${folder}/${ui}")
+                   OR (NOT mocced STREQUAL included AND mocced STREQUAL name))
+                    continue()
+                endif()
+                list(APPEND faults "${folder}/${name} includes \"${included}\", which is nowhere in the checkout")
+                continue()
+            endif()
             file(RELATIVE_PATH relative "${SOURCE}" "${resolved}")
             get_filename_component(target "${relative}" DIRECTORY)
             if(target STREQUAL folder)
@@ -49,10 +75,11 @@ foreach(folder IN LISTS all_folders)
             endif()
             string(MAKE_C_IDENTIFIER "${target}" target_key)
             if(NOT DEFINED level_of_${target_key})
-                continue() # generated, or outside the floors
-            endif()
-            if(NOT level_of_${target_key} GREATER level_of_${key})
+                list(APPEND faults "${folder}/${name} includes ${included}, which is on no floor")
+            elseif(NOT level_of_${target_key} GREATER level_of_${key})
                 list(APPEND faults "${folder}/${name} includes ${included}, which is not on a floor below")
+            elseif(USABLE AND NOT target IN_LIST usable_${key})
+                list(APPEND faults "${folder}/${name} includes ${included}, but ${folder}/ does not link ${target}/")
             endif()
         endforeach()
     endforeach()
