@@ -1,7 +1,7 @@
 #include "AboutUnit.h"
 
 #include "../platform/Fonts.h"
-#include "../platform/Form.h"
+#include "../window/Form.h"
 
 TForm_About *Form_About = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include "../colour/ColorReader.h"
 #include "../colour/QtColor.h"
-#include "../platform/Refusal.h"
+#include "../window/Refusal.h"
 
 #include <QApplication>
 #include <QClipboard>

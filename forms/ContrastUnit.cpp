@@ -6,7 +6,7 @@
 #include "../colour/ColorText.h"
 #include "../colour/Contrast.h"
 #include "../colour/QtColor.h"
-#include "../platform/Form.h"
+#include "../window/Form.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #include "PickSession.h"
 
 #include "../desktop/ScreenPicker.h"
-#include "../platform/Refusal.h"
+#include "../window/Refusal.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,7 +8,7 @@
 
 #include "../painter/ColorPanel.h"
 #include "../platform/Fonts.h"
-#include "../platform/Form.h"
+#include "../window/Form.h"
 
 #include <QContextMenuEvent>
 #include <QShortcut>

@@ -1,5 +1,7 @@
 #include "FormPlacement.h"
 
+#include "../desktop/x11/FrameExtents.h"
+
 #include <QEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -13,10 +15,12 @@ TFormPlacement::TFormPlacement(QWidget *Form, bool Centre, QSize OuterSize)
     , form(Form)
     , centre(Centre)
     , outerSize(OuterSize)
-    , frames(this, [this] { frameChanged(); })
+    , frames(std::make_unique<TFrameExtents>(this, [this] { frameChanged(); }))
 {
     form->installEventFilter(this);
 }
+
+TFormPlacement::~TFormPlacement() = default;
 
 bool TFormPlacement::eventFilter(QObject *watched, QEvent *event)
 {
@@ -28,7 +32,7 @@ bool TFormPlacement::eventFilter(QObject *watched, QEvent *event)
             shown = true;
             placing = true;
             if (QWindow *window = form->windowHandle())
-                frames.Watch(window->winId());
+                frames->Watch(window->winId());
             place();
             if (frame())
                 stopPlacing(); // framed before it was shown
@@ -48,8 +52,8 @@ bool TFormPlacement::eventFilter(QObject *watched, QEvent *event)
 
 std::optional<QMargins> TFormPlacement::frame() const
 {
-    if (frames.Available())
-        return frames.Extents();
+    if (frames->Available())
+        return frames->Extents();
     // Elsewhere Qt knows the frame it draws or is told of, in logical pixels.
     const QRect outer = form->frameGeometry();
     const QRect inner = form->geometry();
@@ -108,5 +112,5 @@ void TFormPlacement::moved()
 void TFormPlacement::stopPlacing()
 {
     placing = false;
-    frames.Watch(0);
+    frames->Watch(0);
 }

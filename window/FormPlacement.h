@@ -1,16 +1,16 @@
 #pragma once
 
-#include "../desktop/x11/FrameExtents.h"
-
 #include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
+class TFrameExtents;
 
 // Places a window when it is first shown: its outer size and its place on
 // the screen include the frame, which a window manager adds some time
@@ -24,6 +24,7 @@ public:
     // Centre: on the whole screen.  OuterSize: with the frame; invalid to
     // keep the window's own size.
     TFormPlacement(QWidget *Form, bool Centre, QSize OuterSize);
+    ~TFormPlacement() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,7 +40,7 @@ private:
     QWidget *form;
     bool centre;
     QSize outerSize;
-    TFrameExtents frames;
+    std::unique_ptr<TFrameExtents> frames;
     bool placing = false;
     bool shown = false;
     bool moving = false;

@@ -1,6 +1,6 @@
 #include "Form.h"
 
-#include "Fonts.h"
+#include "../platform/Fonts.h"
 #include "FormAccessible.h"
 #include "FormFixedState.h"
 #include "FormIcon.h"

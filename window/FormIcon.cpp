@@ -1,6 +1,6 @@
 #include "FormIcon.h"
 
-#include "Picture.h"
+#include "../platform/Picture.h"
 
 #include <QEvent>
 #include <QIcon>
