@@ -32,10 +32,13 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
-    if [ -s "${workdir:-}/program.log" ]; then
-        echo "the program's last words:" >&2
-        tail -n 15 "$workdir/program.log" >&2
-    fi
+    local log
+    for log in program weston sway; do
+        if [ -s "${workdir:-}/$log.log" ]; then
+            echo "the $log's last words:" >&2
+            tail -n 15 "$workdir/$log.log" >&2
+        fi
+    done
     exit 1
 }
 
@@ -417,6 +420,8 @@ keeper_ends_on_term() {
 # blank_cursor_theme: a cursor theme "blank" whose pointers are all blank,
 # in $workdir/icons and made the default: screenshots hold the windows
 # alone wherever the pointer is.  A compositor's own setting names it too.
+# It has every cursor that weston's own clients load: its desktop shell,
+# missing one, dies on a grab under load (SIGSEGV) and weston with it.
 blank_cursor_theme() {
     mkdir -p "$workdir/icons/blank/cursors"
     python3 - "$workdir/icons/blank/cursors" <<'PY'
@@ -424,7 +429,10 @@ import struct, sys
 size = 24
 image = struct.pack('<9I', 36, 0xfffd0002, size, 1, size, size, 0, 0, 0) + bytes(4 * size * size)
 blank = b'Xcur' + struct.pack('<3I', 16, 0x10000, 1) + struct.pack('<3I', 0xfffd0002, size, 28) + image
-for name in ('left_ptr', 'default', 'arrow', 'top_left_arrow', 'pointer', 'hand1', 'hand2', 'pointing_hand'):
+for name in ('left_ptr', 'default', 'arrow', 'top_left_arrow', 'pointer', 'hand1', 'hand2', 'pointing_hand',
+             'grabbing', 'watch', 'xterm', 'left_side', 'right_side', 'top_side', 'bottom_side',
+             'top_left_corner', 'top_right_corner', 'bottom_left_corner', 'bottom_right_corner',
+             'dnd-move', 'dnd-copy', 'dnd-none'):
     with open(f'{sys.argv[1]}/{name}', 'wb') as f:
         f.write(blank)
 PY
