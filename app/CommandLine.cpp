@@ -1,10 +1,14 @@
 #include "CommandLine.h"
 
+#include "Options.h"
+
 #include "../colour/ColorReader.h"
 #include "../colour/Contrast.h"
 #include "../colour/ColorText.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 
 namespace {
@@ -117,23 +121,58 @@ TCommandLine failed(std::function<QString()> what)
 
 } // namespace
 
-TCommandLine Parse_Command_Line(const QStringList &Arguments)
-{
-    TCommandLine line;
-    line.QtArguments.append(Arguments.value(0, QStringLiteral("quorvel")));
-    bool help = false;
-    bool version = false;
-    bool pick = false;
-    bool contrast = false;
-    std::optional<QString> format;
-    QStringList colourTexts;
-    bool onlyColours = false; // after "--"
+namespace {
 
-    for (int i = 1; i < Arguments.size(); ++i) {
-        const QString &argument = Arguments.at(i);
-        const bool option = !onlyColours && argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
-        if (!option) {
-            colourTexts << argument;
+// What the arguments say, before it is checked that the parts go together.
+struct TArguments {
+    std::vector<TOptionId> Given;
+    std::optional<QString> Format;
+    QStringList Colours;
+    bool has(TOptionId Id) const { return std::find(Given.begin(), Given.end(), Id) != Given.end(); }
+};
+
+QString quotedOption(TOptionId id)
+{
+    return Option_List({id});
+}
+
+// A value after its option, as "--format=rgb" or "--format rgb"; nothing
+// where none follows.
+std::optional<QString> valueOf(const QStringList &arguments, int &i)
+{
+    const QString &argument = arguments.at(i);
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    if (equals >= 0)
+        return argument.mid(equals + 1);
+    if (i + 1 >= arguments.size())
+        return std::nullopt;
+    return arguments.at(++i);
+}
+
+// Qt's own options go to Qt as they are; their values with them.
+std::optional<TCommandLine> readQtOption(const QStringList &arguments, int &i, QStringList &qt)
+{
+    const QString &argument = arguments.at(i);
+    qt.append(argument);
+    if (argument.contains(QLatin1Char('=')) || !qtOptionsWithValue.contains(optionName(argument)))
+        return std::nullopt;
+    if (i + 1 >= arguments.size())
+        return failed([=] {
+            return QCoreApplication::translate("TCommandLine", "%1 needs a value").arg(userText(argument));
+        });
+    qt.append(arguments.at(++i));
+    return std::nullopt;
+}
+
+// Reads every argument into Read and Line's Qt arguments; the failure,
+// where one is no option of the program's or of Qt's, or lacks its value.
+std::optional<TCommandLine> readArguments(const QStringList &arguments, TArguments &read, TCommandLine &line)
+{
+    bool onlyColours = false; // after "--"
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (onlyColours || argument.size() < 2 || !argument.startsWith(QLatin1Char('-'))) {
+            read.Colours << argument;
             continue;
         }
         if (argument == QLatin1String("--")) {
@@ -142,176 +181,136 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         }
         const QString name = optionName(argument);
         const bool joined = argument.contains(QLatin1Char('='));
-        if (qtOptionsWithValue.contains(name)) {
-            line.QtArguments.append(argument);
-            if (!joined) {
-                if (i + 1 >= Arguments.size())
-                    return failed([=] {
-                        return QCoreApplication::translate("TCommandLine", "%1 needs a value").arg(userText(argument));
-                    });
-                line.QtArguments.append(Arguments.at(++i));
-            }
-        } else if (qtFlags.contains(name) && !joined) {
-            line.QtArguments.append(argument);
-        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
-            help = true;
-        } else if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
-            version = true;
-        } else if (argument == QLatin1String("--print")) {
-            line.Print = true;
-        } else if (argument == QLatin1String("--pick")) {
-            pick = true;
-        } else if (argument == QLatin1String("--copy")) {
-            line.Copy = true;
-        } else if (argument == QLatin1String("--contrast")) {
-            contrast = true;
-        } else if (argument == QLatin1String("--suggest")) {
-            line.Suggest = true;
-        } else if (argument == QLatin1String("--format") || argument.startsWith(QLatin1String("--format="))) {
-            if (joined) {
-                format = argument.mid(argument.indexOf(QLatin1Char('=')) + 1);
-            } else {
-                if (i + 1 >= Arguments.size())
-                    return failed([=] {
-                        return QCoreApplication::translate("TCommandLine", "'--format' needs one of %1")
-                            .arg(formatNames());
-                    });
-                format = Arguments.at(++i);
-            }
-        } else {
+        if (qtOptionsWithValue.contains(name) || (qtFlags.contains(name) && !joined)) {
+            if (auto failure = readQtOption(arguments, i, line.QtArguments))
+                return failure;
+            continue;
+        }
+        const TOption *option = Option_Named(argument);
+        if (!option || (joined && !option->TakesValue))
             return failed([=] {
                 return QCoreApplication::translate("TCommandLine", "unknown option %1").arg(userText(argument));
             });
+        if (option->TakesValue) {
+            const std::optional<QString> value = valueOf(arguments, i);
+            if (!value)
+                return failed([=] {
+                    return QCoreApplication::translate("TCommandLine", "%1 needs one of %2")
+                        .arg(quotedOption(TOptionId::Format), formatNames());
+                });
+            read.Format = value;
         }
+        if (!read.has(option->Id))
+            read.Given.push_back(option->Id);
     }
+    return std::nullopt;
+}
 
-    if (help) {
-        line.Action = TCommandLine::caHelp;
-        return line;
-    }
-    if (version) {
-        line.Action = TCommandLine::caVersion;
-        return line;
-    }
-    if (format) {
-        const TColorFormat *known = Color_Format_Named(*format);
-        if (!known)
+// The failure where two parts do not go together, or one lacks the
+// option it goes with.
+std::optional<TCommandLine> checkCombinations(const TArguments &read)
+{
+    for (TOptionId id : read.Given) {
+        const std::vector<TOptionId> &with = Option(id).GoesWith;
+        if (!with.empty() && std::none_of(with.begin(), with.end(), [&](TOptionId w) { return read.has(w); }))
             return failed([=] {
-                return QCoreApplication::translate("TCommandLine", "unknown format %1 (%2)")
-                    .arg(userText(*format), formatNames());
-            });
-        line.Format = known;
-        if (!line.Print && !pick && !line.Suggest)
-            return failed([=] {
-                return QCoreApplication::translate("TCommandLine",
-                                                   "'--format' goes with '--print', '--pick' or '--suggest'");
+                //: %1 is an option, %2 one or a list of the options it needs
+                return QCoreApplication::translate("TCommandLine", "%1 goes with %2")
+                    .arg(quotedOption(id), Option_List(with));
             });
     }
-    if (line.Suggest && !contrast)
-        return failed([=] {
-            return QCoreApplication::translate("TCommandLine", "'--suggest' goes with '--contrast'");
+    using O = TOptionId;
+    if (read.has(O::Contrast) && (read.has(O::Pick) || read.has(O::Print) || read.has(O::Copy)))
+        return failed([] {
+            return QCoreApplication::translate("TCommandLine", "%1 goes with no other action").arg(quotedOption(O::Contrast));
         });
-    if (contrast) {
-        if (pick || line.Print || line.Copy)
-            return failed([=] {
-                return QCoreApplication::translate("TCommandLine", "'--contrast' goes with no other action");
+    if (read.has(O::Contrast) && read.Colours.size() != 2)
+        return failed([] {
+            return QCoreApplication::translate("TCommandLine", "%1 takes two colours, the text's and the background's")
+                .arg(quotedOption(O::Contrast));
+        });
+    if (!read.has(O::Contrast) && read.Colours.size() > 1)
+        return failed([c = read.Colours] {
+            return QCoreApplication::translate("TCommandLine", "one colour at most, not %1 and %2")
+                .arg(userText(c.at(0)), userText(c.at(1)));
+        });
+    if (read.has(O::Pick) && read.has(O::Print))
+        return failed([] {
+            return QCoreApplication::translate("TCommandLine", "%1 and %2 do not go together")
+                .arg(quotedOption(O::Pick), quotedOption(O::Print));
+        });
+    if (read.has(O::Pick) && !read.Colours.isEmpty())
+        return failed([] {
+            return QCoreApplication::translate("TCommandLine", "%1 takes no colour").arg(quotedOption(O::Pick));
+        });
+    return std::nullopt;
+}
+
+// The colour of Text, or the failure that says why it is none.
+std::optional<TCommandLine> readColour(const QString &text, std::optional<TColor> &colour)
+{
+    const TColorReading reading = Read_Color_Text(text);
+    if (!reading.Color)
+        return failed([=] { return refusal(text, reading); });
+    colour = reading.Color;
+    return std::nullopt;
+}
+
+} // namespace
+
+TCommandLine Parse_Command_Line(const QStringList &Arguments)
+{
+    TCommandLine line;
+    line.QtArguments.append(Arguments.value(0, QStringLiteral("quorvel")));
+    TArguments read;
+    if (auto failure = readArguments(Arguments, read, line))
+        return *failure;
+    using O = TOptionId;
+    if (read.has(O::Help) || read.has(O::Version)) {
+        line.Action = read.has(O::Help) ? TCommandLine::caHelp : TCommandLine::caVersion;
+        return line;
+    }
+    if (read.Format) {
+        line.Format = Color_Format_Named(*read.Format);
+        if (!line.Format)
+            return failed([format = *read.Format] {
+                return QCoreApplication::translate("TCommandLine", "unknown format %1 (%2)")
+                    .arg(userText(format), formatNames());
             });
-        if (colourTexts.size() != 2)
-            return failed([=] {
-                return QCoreApplication::translate("TCommandLine",
-                                                   "'--contrast' takes two colours, the text's and the background's");
-            });
-        std::optional<TColor> colours[2];
-        for (int i = 0; i < 2; ++i) {
-            const TColorReading reading = Read_Color_Text(colourTexts.at(i));
-            if (!reading.Color)
-                return failed([=] { return refusal(colourTexts.at(i), reading); });
-            colours[i] = reading.Color;
-        }
-        line.Color = colours[0];
-        line.Background = colours[1];
+    }
+    if (auto failure = checkCombinations(read))
+        return *failure;
+    line.Print = read.has(O::Print);
+    line.Copy = read.has(O::Copy);
+    line.Suggest = read.has(O::Suggest);
+    if (!read.Colours.isEmpty())
+        if (auto failure = readColour(read.Colours.at(0), line.Color))
+            return *failure;
+    if (read.has(O::Contrast)) {
+        if (auto failure = readColour(read.Colours.at(1), line.Background))
+            return *failure;
         line.Action = TCommandLine::caContrast;
         return line;
     }
-    if (colourTexts.size() > 1)
-        return failed([=] {
-            return QCoreApplication::translate("TCommandLine", "one colour at most, not %1 and %2")
-                .arg(userText(colourTexts.at(0)), userText(colourTexts.at(1)));
-        });
-    const std::optional<QString> colourText = colourTexts.isEmpty() ? std::nullopt : std::optional(colourTexts.at(0));
-    if (line.Copy && !pick)
-        return failed([=] { return QCoreApplication::translate("TCommandLine", "'--copy' goes with '--pick'"); });
-    if (pick && (line.Print || colourText))
-        return failed([=] {
-            return line.Print ? QCoreApplication::translate("TCommandLine", "'--pick' and '--print' do not go together")
-                              : QCoreApplication::translate("TCommandLine", "'--pick' takes no colour");
-        });
-    if (colourText) {
-        const TColorReading reading = Read_Color_Text(*colourText);
-        if (!reading.Color)
-            return failed([=] { return refusal(*colourText, reading); });
-        line.Color = reading.Color;
-    }
-    line.Action = pick ? TCommandLine::caPick : TCommandLine::caRun;
+    line.Action = read.has(O::Pick) ? TCommandLine::caPick : TCommandLine::caRun;
     return line;
-}
-
-// --help's lines of the formats: each name, and its code for an example
-// colour with the row's note.
-QString formatLines()
-{
-    QString lines;
-    for (const TColorFormat &f : Color_Formats()) {
-        const QString code = f.Write(Example_Color);
-        const QString name = QString::fromLatin1(f.Name).leftJustified(7);
-        const QString note = f.Note ? QCoreApplication::translate("TColorFormat", f.Note) : QString();
-        //: a line of --help for one format: %1 is the code, %2 what is said of it
-        lines += QStringLiteral("                       %1 %2\n")
-                     .arg(name, note.isEmpty() ? code : QCoreApplication::translate("TCommandLine", "%1 (%2)").arg(code, note));
-    }
-    return lines;
 }
 
 QString Usage_Text()
 {
-    //: the output of --help: option names, format names, codes and examples stay
-    //: as they are; lines of at most 79 characters
+    //: the synopsis of --help: option names stay as they are; the value
+    //: names as the entries below name them; lines of at most 79 characters
     return QCoreApplication::translate("TCommandLine",
         "Usage: quorvel [COLOUR]\n"
         "       quorvel --print [--format FORMAT] [COLOUR]\n"
         "       quorvel --pick [--format FORMAT] [--copy]\n"
-        "       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND\n"
-        "\n"
-        "Pick an RGB colour and copy its HTML code.\n"
-        "\n"
-        "  COLOUR             start with this colour, in any form CSS writes a fixed\n"
-        "                     colour in: #3A7BD5, 3a7bd5, #abc, 'rgb(58 123 213)',\n"
-        "                     'hsl(215 65% 53%)', 'oklch(58.6% 0.153 257.2)', teal, ...\n"
-        "                     and in mixes and relative colours, with calc() in any\n"
-        "                     part: 'color-mix(in oklch, teal 40%, white)',\n"
-        "                     'rgb(from teal r g calc(b / 2))'\n"
-        "  --print            when the window closes, print the code of the colour\n"
-        "                     it shows\n"
-        "  --pick             show no window: pick one colour from the screen, print\n"
-        "                     its code and exit (status 1 when cancelled)\n"
-        "  --format FORMAT    how --print and --pick write the code:\n"
-        "%1"
-        "  --copy             with --pick: also put the code on the clipboard, where\n"
-        "                     it stays after the program ends (status 3, the code\n"
-        "                     printed and one line on why, where it cannot)\n"
-        "  --contrast TEXT BACKGROUND\n"
-        "                     show no window: print the contrast of the two colours,\n"
-        "                     WCAG 2.2's ratio cut to two decimals, its five\n"
-        "                     verdicts and APCA's Lc, one a line (status 0 where the\n"
-        "                     text meets AA for normal text, 1 where it does not)\n"
-        "  --suggest          with --contrast: also print the nearest text colours\n"
-        "                     that reach 4.5:1 and 7:1, in the --format asked for\n"
-        "  -h, --help         show this help and exit\n"
-        "  -v, --version      show the version and exit\n"
-        "\n"
-        "Qt's own options, such as -platform, -style and -display, work as in\n"
-        "every Qt program.  See quorvel(1).\n")
-        .arg(formatLines());
+        "       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND\n")
+        + QLatin1Char('\n') + QCoreApplication::translate("TCommandLine", "Pick an RGB colour and copy its HTML code.")
+        + QStringLiteral("\n\n")
+        + Option_Help_Lines() + QLatin1Char('\n')
+        + QCoreApplication::translate("TCommandLine",
+            "Qt's own options, such as -platform, -style and -display, work as in\n"
+            "every Qt program.  See quorvel(1).\n");
 }
 
 TContrastReport Contrast_Report(const TCommandLine &Line)

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -101,20 +102,19 @@ int pickOnly(const TCommandLine &line)
     return status;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Help, an error, the version and --contrast need no display: their
+// status, or nothing where the program goes on to Qt.
+std::optional<int> withoutDisplay(const TCommandLine &line, char *programName)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const TCommandLine line = Parse_Command_Line(arguments);
-    if (line.Action == TCommandLine::caHelp || line.Action == TCommandLine::caError) {
+    switch (line.Action) {
+    case TCommandLine::caHelp:
+    case TCommandLine::caError: {
         // Help and errors speak the user's language too.  The catalogues
         // need an application: a plain one serves, made without the
         // options that may be what was wrong.
         int plainArgc = 1;
-        const QCoreApplication reading(plainArgc, argv);
+        char *plainArgv[] = {programName, nullptr};
+        const QCoreApplication reading(plainArgc, plainArgv);
         Install_Translations();
         if (line.Action == TCommandLine::caHelp) {
             writeText(stdout, Usage_Text());
@@ -123,7 +123,6 @@ int main(int argc, char *argv[])
         writeText(stderr, line.Error() + QLatin1Char('\n'));
         return 2;
     }
-    switch (line.Action) {
     case TCommandLine::caVersion:
         writeText(stdout, Version_Text());
         return EXIT_SUCCESS;
@@ -134,33 +133,77 @@ int main(int argc, char *argv[])
     }
     case TCommandLine::caRun:
     case TCommandLine::caPick:
-    case TCommandLine::caHelp:
-    case TCommandLine::caError:
         break;
     }
+    return std::nullopt;
+}
 
-    // Qt sees only its own options.
-    std::vector<QByteArray> qtArguments;
-    for (const QString &argument : line.QtArguments)
-        qtArguments.push_back(argument.toLocal8Bit());
-    std::vector<char *> qtArgv;
-    for (QByteArray &argument : qtArguments)
-        qtArgv.push_back(argument.data());
-    qtArgv.push_back(nullptr);
-    int qtArgc = int(qtArguments.size());
+// Qt's own options as Qt takes them, kept alive as long as the application.
+struct TQtArguments {
+    explicit TQtArguments(const QStringList &arguments)
+    {
+        for (const QString &argument : arguments)
+            bytes.push_back(argument.toLocal8Bit());
+        for (QByteArray &argument : bytes)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        argc = int(bytes.size());
+    }
+    std::vector<QByteArray> bytes;
+    std::vector<char *> argv;
+    int argc = 0;
+};
 
-    // No window draws with OpenGL, but Qt 6.4 on Wayland readies EGL at the
-    // first show (some 50 MB, and most of the start-up time) only to learn
-    // whether it may draw windows' frames.  Where the compositor draws them
-    // itself, Qt is told it need not; where the user has chosen either
-    // setting, it stays the user's.
+// No window draws with OpenGL, but Qt 6.4 on Wayland readies EGL at the
+// first show (some 50 MB, and most of the start-up time) only to learn
+// whether it may draw windows' frames.  Where the compositor draws them
+// itself, Qt is told it need not; where the user has chosen either
+// setting, it stays the user's.
+void leaveFramesToTheCompositor()
+{
     if (qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION")
         && qEnvironmentVariableIsEmpty("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")
         && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && Compositor_Draws_Frames())
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
+
+// The main window until it closes; the code it shows printed after, with --print.
+int runWindow(const TCommandLine &line, QApplication &application)
+{
+    TForm_Main mainForm;
+    Form_Main = &mainForm;
+    // Every window carries the program's icon, the About window too.  The
+    // main window gets it once its first frame is out.
+    QObject::connect(Form_Main, &QWidget::windowIconChanged, &application, &QApplication::setWindowIcon);
+
+    if (line.Color)
+        Form_Main->Set_Color(*line.Color);
+    Form_Main->show();
+    End_Signals_In_Main_Loop();
+    const int status = QApplication::exec();
+    if (line.Print)
+        writeText(stdout, line.Format->Write(Form_Main->Color_RGB) + QLatin1Char('\n'));
+    Keep_Clipboard_After_Exit();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine line = Parse_Command_Line(arguments);
+    if (const std::optional<int> status = withoutDisplay(line, argv[0]))
+        return *status;
+
+    // Qt sees only its own options.
+    TQtArguments qt(line.QtArguments);
+    leaveFramesToTheCompositor();
     Install_End_Signal_Handlers();
     const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessages);
-    QApplication Application(qtArgc, qtArgv.data());
+    QApplication application(qt.argc, qt.argv.data());
     qInstallMessageHandler(defaultHandler);
     Watch_End_Signals();
     Install_Translations();
@@ -173,22 +216,5 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(id);
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
 
-    if (line.Action == TCommandLine::caPick)
-        return pickOnly(line);
-
-    TForm_Main mainForm;
-    Form_Main = &mainForm;
-    // Every window carries the program's icon, the About window too.  The
-    // main window gets it once its first frame is out.
-    QObject::connect(Form_Main, &QWidget::windowIconChanged, &Application, &QApplication::setWindowIcon);
-
-    if (line.Color)
-        Form_Main->Set_Color(*line.Color);
-    Form_Main->show();
-    End_Signals_In_Main_Loop();
-    const int status = QApplication::exec();
-    if (line.Print)
-        writeText(stdout, line.Format->Write(Form_Main->Color_RGB) + QLatin1Char('\n'));
-    Keep_Clipboard_After_Exit();
-    return status;
+    return line.Action == TCommandLine::caPick ? pickOnly(line) : runWindow(line, application);
 }

@@ -31,7 +31,7 @@ faults = []
 
 # The same in every language, or in the one named.
 SAME_EVERYWHERE = {"OK", "Cyan", "Magenta"}
-SAME_IN = {"fr": {"Portrait"}}
+SAME_IN = {"fr": {"Portrait", "FORMAT"}, "de": {"FORMAT"}}
 
 PLACEHOLDER = re.compile(r"%\d")
 LITERAL = re.compile(r"--[a-z][a-z-]*|\b(?:rgb|hsl|hwb|oklch|oklab|lab|lch|color|color-mix)\(|#[0-9A-Fa-f]{3,8}\b"
@@ -146,6 +146,7 @@ try:
     def unmarked(text, arguments):
         text = re.sub(OPEN + ".*?" + CLOSE, "", text)
         text = re.sub(r"#[0-9A-Fa-f]{3,8}\b", "", text)  # codes
+        text = re.sub(r"(?<![\w-])--?[a-z][a-z-]*", "", text)  # options, which no language translates
         # The user's own words come back as typed.
         def typed(word):
             return any(re.search(r"(?<!\w)" + re.escape(word) + r"(?!\w)", a) for a in arguments)

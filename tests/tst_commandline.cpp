@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
+#include "app/Options.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TCommandLine::TAction)
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void formats_data();
     void formats();
     void everyFormatIsDocumented();
+    void everyOptionIsDocumented();
+    void theManualsSynopsisIsTheUsage();
     void contrastReport_data();
     void contrastReport();
 };
@@ -196,6 +200,85 @@ void TestCommandLine::everyFormatIsDocumented()
         manualCode.replace(QLatin1Char(' '), QLatin1String("\\ ")).replace(QLatin1Char('"'), QLatin1String("\\(dq"));
         QVERIFY2(manual.contains(QStringLiteral(".B ") + name + QLatin1Char('\n')) && manual.contains(manualCode),
                  qPrintable(name + QLatin1String(" or ") + manualCode + QLatin1String(" not in the manual page")));
+    }
+}
+
+namespace {
+
+QString sourceFile(const char *name)
+{
+    QFile file(QStringLiteral(QUORVEL_SOURCE_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A line of troff as it reads: the font macros' words, each alternating
+// macro's words joined, quotes and escapes undone.
+QString troffText(const QString &line)
+{
+    static const QRegularExpression macro(QStringLiteral("^\\.([A-Z]{1,2})\\s*(.*)$"));
+    const QRegularExpressionMatch m = macro.match(line);
+    QString rest = m.hasMatch() ? m.captured(2) : line;
+    rest.replace(QLatin1String("\\-"), QLatin1String("-"));
+    QStringList words;
+    static const QRegularExpression word(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+    for (auto it = word.globalMatch(rest); it.hasNext();) {
+        const QRegularExpressionMatch w = it.next();
+        words << (w.captured(1).isNull() ? w.captured(2) : w.captured(1));
+    }
+    const bool alternating = m.hasMatch() && m.captured(1).size() == 2;
+    return words.join(alternating ? QString() : QStringLiteral(" "));
+}
+
+} // namespace
+
+// Each option of the table is in --help, the manual page and the shell
+// completion.
+void TestCommandLine::everyOptionIsDocumented()
+{
+    const QString manual = sourceFile("packaging/quorvel.1");
+    const QString usage = Usage_Text();
+    const QStringList completion = Option_Words();
+    QVERIFY(!manual.isEmpty());
+    for (const TOption &o : Options()) {
+        const QString name = QLatin1String(o.Long);
+        QString manualName = name;
+        manualName.replace(QLatin1Char('-'), QLatin1String("\\-"));
+        QVERIFY2(manual.contains(QStringLiteral("\n.TP\n.B ") + manualName)
+                     || manual.contains(QStringLiteral("\n.TP\n.BI ") + manualName)
+                     || manual.contains(QStringLiteral(", \" ") + manualName + QLatin1Char('\n')),
+                 qPrintable(name + QLatin1String(" has no entry in the manual page")));
+        QVERIFY2(usage.contains(QStringLiteral("  ") + name) || usage.contains(QStringLiteral(", ") + name),
+                 qPrintable(name + QLatin1String(" not in --help")));
+        QVERIFY2(completion.contains(name), qPrintable(name + QLatin1String(" not completed")));
+        if (o.Short)
+            QVERIFY2(completion.contains(QLatin1String(o.Short)), o.Short);
+    }
+}
+
+// The manual page's synopsis has each form of the command that --help
+// shows, word for word.
+void TestCommandLine::theManualsSynopsisIsTheUsage()
+{
+    const QString manual = sourceFile("packaging/quorvel.1");
+    const qsizetype from = manual.indexOf(QLatin1String(".SH SYNOPSIS\n"));
+    const qsizetype to = manual.indexOf(QLatin1String("\n.SH "), from + 1);
+    QVERIFY(from >= 0 && to > from);
+    QStringList forms;
+    QStringList form;
+    for (const QString &line : manual.mid(from, to - from).split(QLatin1Char('\n')).mid(1)) {
+        if (line == QLatin1String(".br")) {
+            forms << form.join(QLatin1Char(' ')).toLower();
+            form.clear();
+        } else {
+            form << troffText(line);
+        }
+    }
+    forms << form.join(QLatin1Char(' ')).toLower();
+    const QStringList usage = Usage_Text().section(QStringLiteral("\n\n"), 0, 0).split(QLatin1Char('\n'));
+    for (QString line : usage) {
+        line = line.mid(line.indexOf(QLatin1String("quorvel"))).simplified().toLower();
+        QVERIFY2(forms.contains(line), qPrintable(line + QLatin1String(" is not in the manual's synopsis: ")
+                                                  + forms.join(QLatin1String(" | "))));
     }
 }
 

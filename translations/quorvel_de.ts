@@ -181,22 +181,6 @@
         <translation>quorvel: %1; siehe &apos;quorvel --help&apos;</translation>
     </message>
     <message>
-        <source>&apos;--format&apos; needs one of %1</source>
-        <translation>&apos;--format&apos; braucht eins von %1</translation>
-    </message>
-    <message>
-        <source>&apos;--copy&apos; goes with &apos;--pick&apos;</source>
-        <translation>&apos;--copy&apos; gehört zu &apos;--pick&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;--pick&apos; and &apos;--print&apos; do not go together</source>
-        <translation>&apos;--pick&apos; und &apos;--print&apos; lassen sich nicht kombinieren</translation>
-    </message>
-    <message>
-        <source>&apos;--pick&apos; takes no colour</source>
-        <translation>&apos;--pick&apos; nimmt keine Farbe</translation>
-    </message>
-    <message>
         <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
         <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
         <translation>%1 rechnet ein Browser auf seiner Seite aus, es ist keine feste Farbe: %2 braucht eine Seite</translation>
@@ -208,108 +192,20 @@
     </message>
     <message>
         <source>%1 or %2</source>
-        <extracomment>%1 is a list of format names, joined by &quot;, &quot;; %2 the last name</extracomment>
+        <extracomment>%1 is a list of format names, joined by &quot;, &quot;; %2 the last name
+----------
+%1 is a list of names, joined by &quot;, &quot;; %2 the last name</extracomment>
         <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>a line of --help for one format: %1 is the code, %2 what is said of it</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>&apos;--format&apos; goes with &apos;--print&apos;, &apos;--pick&apos; or &apos;--suggest&apos;</source>
-        <translation>&apos;--format&apos; gehört zu &apos;--print&apos;, &apos;--pick&apos; oder &apos;--suggest&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;--suggest&apos; goes with &apos;--contrast&apos;</source>
-        <translation>&apos;--suggest&apos; gehört zu &apos;--contrast&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;--contrast&apos; goes with no other action</source>
-        <translation>&apos;--contrast&apos; geht mit keiner anderen Aktion</translation>
-    </message>
-    <message>
-        <source>&apos;--contrast&apos; takes two colours, the text&apos;s and the background&apos;s</source>
-        <translation>&apos;--contrast&apos; nimmt zwei Farben, die des Textes und die des Hintergrunds</translation>
-    </message>
-    <message>
-        <source>Usage: quorvel [COLOUR]
-       quorvel --print [--format FORMAT] [COLOUR]
-       quorvel --pick [--format FORMAT] [--copy]
-       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND
-
-Pick an RGB colour and copy its HTML code.
-
-  COLOUR             start with this colour, in any form CSS writes a fixed
-                     colour in: #3A7BD5, 3a7bd5, #abc, &apos;rgb(58 123 213)&apos;,
-                     &apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
-                     and in mixes and relative colours, with calc() in any
-                     part: &apos;color-mix(in oklch, teal 40%, white)&apos;,
-                     &apos;rgb(from teal r g calc(b / 2))&apos;
-  --print            when the window closes, print the code of the colour
-                     it shows
-  --pick             show no window: pick one colour from the screen, print
-                     its code and exit (status 1 when cancelled)
-  --format FORMAT    how --print and --pick write the code:
-%1  --copy             with --pick: also put the code on the clipboard, where
-                     it stays after the program ends (status 3, the code
-                     printed and one line on why, where it cannot)
-  --contrast TEXT BACKGROUND
-                     show no window: print the contrast of the two colours,
-                     WCAG 2.2&apos;s ratio cut to two decimals, its five
-                     verdicts and APCA&apos;s Lc, one a line (status 0 where the
-                     text meets AA for normal text, 1 where it does not)
-  --suggest          with --contrast: also print the nearest text colours
-                     that reach 4.5:1 and 7:1, in the --format asked for
-  -h, --help         show this help and exit
-  -v, --version      show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, work as in
-every Qt program.  See quorvel(1).
-</source>
-        <extracomment>the output of --help: option names, format names, codes and examples stay as they are; lines of at most 79 characters</extracomment>
-        <translation>Aufruf: quorvel [FARBE]
-        quorvel --print [--format FORMAT] [FARBE]
-        quorvel --pick [--format FORMAT] [--copy]
-        quorvel --contrast [--suggest [--format FORMAT]] TEXT HINTERGRUND
-
-Eine RGB-Farbe wählen und ihren HTML-Code kopieren.
-
-  FARBE              mit dieser Farbe beginnen, in jeder Form, in der CSS
-                     eine feste Farbe schreibt: #3A7BD5, 3a7bd5, #abc,
-                     &apos;rgb(58 123 213)&apos;, &apos;hsl(215 65% 53%)&apos;,
-                     &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
-                     und in Mischungen und relativen Farben, mit calc() in
-                     jedem Teil: &apos;color-mix(in oklch, teal 40%, white)&apos;,
-                     &apos;rgb(from teal r g calc(b / 2))&apos;
-  --print            beim Schließen des Fensters den Code der gezeigten
-                     Farbe ausgeben
-  --pick             kein Fenster zeigen: eine Farbe vom Bildschirm wählen,
-                     ihren Code ausgeben und enden (Status 1 bei Abbruch)
-  --format FORMAT    wie --print und --pick den Code schreiben:
-%1  --copy             mit --pick: den Code auch in die Zwischenablage legen,
-                     wo er nach dem Ende des Programms bleibt (Status 3,
-                     der Code ausgegeben und eine Zeile zum Grund, wo das
-                     nicht geht)
-  --contrast TEXT HINTERGRUND
-                     kein Fenster zeigen: den Kontrast der beiden Farben
-                     ausgeben, das Verhältnis nach WCAG 2.2 auf zwei Stellen
-                     abgeschnitten, seine fünf Urteile und APCAs Lc, eines je
-                     Zeile (Status 0, wo der Text AA für normalen Text
-                     erfüllt, sonst 1)
-  --suggest          mit --contrast: auch die nächstgelegenen Textfarben
-                     ausgeben, die 4,5:1 und 7:1 erreichen, im Format von
-                     --format
-  -h, --help         diese Hilfe anzeigen und beenden
-  -v, --version      die Version anzeigen und beenden
-
-Qts eigene Optionen wie -platform, -style und -display wirken wie in
-jedem Qt-Programm.  Siehe quorvel(1).
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos;</source>
-        <extracomment>the quotes around text the user typed, in an error line: „%1“ in German, « %1 » in French</extracomment>
+        <extracomment>the quotes around text the user typed, in an error line: „%1“ in German, « %1 » in French
+----------
+an option&apos;s name in an error line, such as &apos;--pick&apos;</extracomment>
         <translation>„%1“</translation>
     </message>
     <message>
@@ -327,6 +223,136 @@ jedem Qt-Programm.  Siehe quorvel(1).
     <message>
         <source>one colour at most, not %1 and %2</source>
         <translation>höchstens eine Farbe, nicht %1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 needs one of %2</source>
+        <translation>%1 erwartet einen dieser Werte: %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>%1 is an option, %2 one or a list of the options it needs</extracomment>
+        <translation>%1 setzt %2 voraus</translation>
+    </message>
+    <message>
+        <source>%1 goes with no other action</source>
+        <translation>%1 lässt sich mit keiner anderen Aktion kombinieren</translation>
+    </message>
+    <message>
+        <source>%1 takes two colours, the text&apos;s and the background&apos;s</source>
+        <translation>%1 erwartet zwei Farben: die des Textes und die des Hintergrunds</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not go together</source>
+        <translation>%1 und %2 lassen sich nicht kombinieren</translation>
+    </message>
+    <message>
+        <source>%1 takes no colour</source>
+        <translation>%1 erwartet keine Farbe</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [COLOUR]
+       quorvel --print [--format FORMAT] [COLOUR]
+       quorvel --pick [--format FORMAT] [--copy]
+       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND
+</source>
+        <extracomment>the synopsis of --help: option names stay as they are; the value names as the entries below name them; lines of at most 79 characters</extracomment>
+        <translation>Aufruf: quorvel [FARBE]
+        quorvel --print [--format FORMAT] [FARBE]
+        quorvel --pick [--format FORMAT] [--copy]
+        quorvel --contrast [--suggest [--format FORMAT]] TEXT HINTERGRUND
+</translation>
+    </message>
+    <message>
+        <source>Pick an RGB colour and copy its HTML code.</source>
+        <translation>Eine RGB-Farbe wählen und ihren HTML-Code kopieren.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, work as in
+every Qt program.  See quorvel(1).
+</source>
+        <translation>Die Qt-eigenen Optionen wie -platform, -style und -display funktionieren
+wie in jedem Qt-Programm.  Siehe quorvel(1).
+</translation>
+    </message>
+    <message>
+        <source>when the window closes, print the code of the colour
+it shows</source>
+        <translation>beim Schließen des Fensters den Code der gezeigten
+Farbe ausgeben</translation>
+    </message>
+    <message>
+        <source>show no window: pick one colour from the screen, print
+its code and exit (status 1 when cancelled)</source>
+        <translation>kein Fenster zeigen: eine Farbe vom Bildschirm wählen,
+ihren Code ausgeben und beenden (Status 1 bei Abbruch)</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>how --print, --pick and --suggest write the code:</source>
+        <translation>wie --print, --pick und --suggest den Code schreiben:</translation>
+    </message>
+    <message>
+        <source>with --pick: also put the code on the clipboard, where
+it stays after the program ends (status 3, the code
+printed and one line on why, where it cannot)</source>
+        <translation>mit --pick: den Code auch in die Zwischenablage legen,
+wo er nach dem Ende des Programms bleibt (Status 3,
+der Code ausgegeben und eine Zeile zum Grund, wo das
+nicht geht)</translation>
+    </message>
+    <message>
+        <source>TEXT BACKGROUND</source>
+        <translation>TEXT HINTERGRUND</translation>
+    </message>
+    <message>
+        <source>show no window: print the contrast of the two colours,
+WCAG 2.2&apos;s ratio cut to two decimals, its five
+verdicts and APCA&apos;s Lc, one a line (status 0 where the
+text meets AA for normal text, 1 where it does not)</source>
+        <translation>kein Fenster zeigen: den Kontrast der beiden Farben
+ausgeben, das Verhältnis nach WCAG 2.2 auf zwei Stellen
+abgeschnitten, seine fünf Urteile und APCAs Lc, eines je
+Zeile (Status 0, wo der Text AA für normalen Text
+erfüllt, sonst 1)</translation>
+    </message>
+    <message>
+        <source>with --contrast: also print the nearest text colours
+that reach 4.5:1 and 7:1, in the --format asked for</source>
+        <translation>mit --contrast: auch die nächstgelegenen Textfarben
+ausgeben, die 4,5:1 und 7:1 erreichen, im Format von
+--format</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <extracomment>what --help calls a colour given on the command line</extracomment>
+        <translation>FARBE</translation>
+    </message>
+    <message>
+        <source>start with this colour, in any form CSS writes a fixed
+colour in: #3A7BD5, 3a7bd5, #abc, &apos;rgb(58 123 213)&apos;,
+&apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+and in mixes and relative colours, with calc() in any
+part: &apos;color-mix(in oklch, teal 40%, white)&apos;,
+&apos;rgb(from teal r g calc(b / 2))&apos;</source>
+        <extracomment>--help&apos;s words on COLOUR; CSS, codes and names stay as they are, with plain spaces; lines of at most 58 characters</extracomment>
+        <translation>mit dieser Farbe beginnen, in jeder Form, in der CSS
+eine feste Farbe schreibt: #3A7BD5, 3a7bd5, #abc,
+&apos;rgb(58 123 213)&apos;, &apos;hsl(215 65% 53%)&apos;,
+&apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+und in Mischungen und relativen Farben, mit calc() in
+jedem Teil: &apos;color-mix(in oklch, teal 40%, white)&apos;,
+&apos;rgb(from teal r g calc(b / 2))&apos;</translation>
     </message>
 </context>
 <context>

@@ -181,22 +181,6 @@
         <translation>quorvel&#xa0;: %1&#x202f;; voir &apos;quorvel --help&apos;</translation>
     </message>
     <message>
-        <source>&apos;--format&apos; needs one of %1</source>
-        <translation>&apos;--format&apos; demande l&apos;un de %1</translation>
-    </message>
-    <message>
-        <source>&apos;--copy&apos; goes with &apos;--pick&apos;</source>
-        <translation>&apos;--copy&apos; va avec &apos;--pick&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;--pick&apos; and &apos;--print&apos; do not go together</source>
-        <translation>&apos;--pick&apos; et &apos;--print&apos; ne vont pas ensemble</translation>
-    </message>
-    <message>
-        <source>&apos;--pick&apos; takes no colour</source>
-        <translation>&apos;--pick&apos; ne prend pas de couleur</translation>
-    </message>
-    <message>
         <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
         <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
         <translation>%1 se calcule par un navigateur sur sa page, ce n&apos;est pas une couleur fixe&#xa0;: %2 a besoin d&apos;une page</translation>
@@ -208,109 +192,20 @@
     </message>
     <message>
         <source>%1 or %2</source>
-        <extracomment>%1 is a list of format names, joined by &quot;, &quot;; %2 the last name</extracomment>
+        <extracomment>%1 is a list of format names, joined by &quot;, &quot;; %2 the last name
+----------
+%1 is a list of names, joined by &quot;, &quot;; %2 the last name</extracomment>
         <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>a line of --help for one format: %1 is the code, %2 what is said of it</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>&apos;--format&apos; goes with &apos;--print&apos;, &apos;--pick&apos; or &apos;--suggest&apos;</source>
-        <translation>&apos;--format&apos; va avec &apos;--print&apos;, &apos;--pick&apos; ou &apos;--suggest&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;--suggest&apos; goes with &apos;--contrast&apos;</source>
-        <translation>&apos;--suggest&apos; va avec &apos;--contrast&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;--contrast&apos; goes with no other action</source>
-        <translation>&apos;--contrast&apos; ne va avec aucune autre action</translation>
-    </message>
-    <message>
-        <source>&apos;--contrast&apos; takes two colours, the text&apos;s and the background&apos;s</source>
-        <translation>&apos;--contrast&apos; prend deux couleurs, celle du texte et celle du fond</translation>
-    </message>
-    <message>
-        <source>Usage: quorvel [COLOUR]
-       quorvel --print [--format FORMAT] [COLOUR]
-       quorvel --pick [--format FORMAT] [--copy]
-       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND
-
-Pick an RGB colour and copy its HTML code.
-
-  COLOUR             start with this colour, in any form CSS writes a fixed
-                     colour in: #3A7BD5, 3a7bd5, #abc, &apos;rgb(58 123 213)&apos;,
-                     &apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
-                     and in mixes and relative colours, with calc() in any
-                     part: &apos;color-mix(in oklch, teal 40%, white)&apos;,
-                     &apos;rgb(from teal r g calc(b / 2))&apos;
-  --print            when the window closes, print the code of the colour
-                     it shows
-  --pick             show no window: pick one colour from the screen, print
-                     its code and exit (status 1 when cancelled)
-  --format FORMAT    how --print and --pick write the code:
-%1  --copy             with --pick: also put the code on the clipboard, where
-                     it stays after the program ends (status 3, the code
-                     printed and one line on why, where it cannot)
-  --contrast TEXT BACKGROUND
-                     show no window: print the contrast of the two colours,
-                     WCAG 2.2&apos;s ratio cut to two decimals, its five
-                     verdicts and APCA&apos;s Lc, one a line (status 0 where the
-                     text meets AA for normal text, 1 where it does not)
-  --suggest          with --contrast: also print the nearest text colours
-                     that reach 4.5:1 and 7:1, in the --format asked for
-  -h, --help         show this help and exit
-  -v, --version      show the version and exit
-
-Qt&apos;s own options, such as -platform, -style and -display, work as in
-every Qt program.  See quorvel(1).
-</source>
-        <extracomment>the output of --help: option names, format names, codes and examples stay as they are; lines of at most 79 characters</extracomment>
-        <translation>Utilisation&#xa0;: quorvel [COULEUR]
-              quorvel --print [--format FORMAT] [COULEUR]
-              quorvel --pick [--format FORMAT] [--copy]
-              quorvel --contrast [--suggest [--format FORMAT]] TEXTE FOND
-
-Choisir une couleur RVB et copier son code HTML.
-
-  COULEUR            commencer par cette couleur, sous toute forme dont CSS
-                     écrit une couleur fixe&#xa0;: #3A7BD5, 3a7bd5, #abc,
-                     &apos;rgb(58&#x202f;123&#x202f;213)&apos;, &apos;hsl(215 65% 53%)&apos;,
-                     &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
-                     et dans les mélanges et les couleurs relatives, avec
-                     calc() partout&#xa0;: &apos;color-mix(in oklch, teal 40%, white)&apos;,
-                     &apos;rgb(from teal r g calc(b / 2))&apos;
-  --print            à la fermeture de la fenêtre, afficher le code de la
-                     couleur montrée
-  --pick             sans fenêtre&#xa0;: prélever une couleur à l&apos;écran,
-                     afficher son code et quitter (code de sortie 1 en cas
-                     d&apos;annulation)
-  --format FORMAT    comment --print et --pick écrivent le code&#xa0;:
-%1  --copy             avec --pick&#xa0;: mettre aussi le code dans le
-                     presse-papiers, où il reste après la fin du programme
-                     (code de sortie 3, le code affiché et une ligne sur la
-                     raison, là où c&apos;est impossible)
-  --contrast TEXTE FOND
-                     sans fenêtre&#xa0;: afficher le contraste des deux couleurs,
-                     le rapport des WCAG 2.2 tronqué à deux décimales, ses
-                     cinq verdicts et le Lc d&apos;APCA, un par ligne (code de
-                     sortie 0 si le texte satisfait AA pour un texte normal,
-                     1 sinon)
-  --suggest          avec --contrast&#xa0;: afficher aussi les couleurs de texte
-                     les plus proches qui atteignent 4,5:1 et 7:1, au format
-                     de --format
-  -h, --help         afficher cette aide et quitter
-  -v, --version      afficher la version et quitter
-
-Les options propres à Qt, comme -platform, -style et -display, fonctionnent
-comme dans tout programme Qt.  Voir quorvel(1).
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos;</source>
-        <extracomment>the quotes around text the user typed, in an error line: „%1“ in German, « %1 » in French</extracomment>
+        <extracomment>the quotes around text the user typed, in an error line: „%1“ in German, « %1 » in French
+----------
+an option&apos;s name in an error line, such as &apos;--pick&apos;</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
@@ -328,6 +223,137 @@ comme dans tout programme Qt.  Voir quorvel(1).
     <message>
         <source>one colour at most, not %1 and %2</source>
         <translation>une couleur au plus, pas %1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 needs one of %2</source>
+        <translation>%1 attend une de ces valeurs&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>%1 is an option, %2 one or a list of the options it needs</extracomment>
+        <translation>%1 ne s&apos;emploie qu&apos;avec %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with no other action</source>
+        <translation>%1 ne s&apos;emploie avec aucune autre action</translation>
+    </message>
+    <message>
+        <source>%1 takes two colours, the text&apos;s and the background&apos;s</source>
+        <translation>%1 attend deux couleurs&#xa0;: celle du texte et celle du fond</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not go together</source>
+        <translation>%1 et %2 sont incompatibles</translation>
+    </message>
+    <message>
+        <source>%1 takes no colour</source>
+        <translation>%1 n&apos;accepte pas de couleur</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [COLOUR]
+       quorvel --print [--format FORMAT] [COLOUR]
+       quorvel --pick [--format FORMAT] [--copy]
+       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND
+</source>
+        <extracomment>the synopsis of --help: option names stay as they are; the value names as the entries below name them; lines of at most 79 characters</extracomment>
+        <translation>Utilisation&#xa0;: quorvel [COULEUR]
+              quorvel --print [--format FORMAT] [COULEUR]
+              quorvel --pick [--format FORMAT] [--copy]
+              quorvel --contrast [--suggest [--format FORMAT]] TEXTE FOND
+</translation>
+    </message>
+    <message>
+        <source>Pick an RGB colour and copy its HTML code.</source>
+        <translation>Choisir une couleur RVB et copier son code HTML.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, work as in
+every Qt program.  See quorvel(1).
+</source>
+        <translation>Les options propres à Qt, comme -platform, -style et -display, fonctionnent
+comme dans tout programme Qt.  Voir quorvel(1).
+</translation>
+    </message>
+    <message>
+        <source>when the window closes, print the code of the colour
+it shows</source>
+        <translation>à la fermeture de la fenêtre, afficher le code de la
+couleur montrée</translation>
+    </message>
+    <message>
+        <source>show no window: pick one colour from the screen, print
+its code and exit (status 1 when cancelled)</source>
+        <translation>sans fenêtre&#xa0;: prélever une couleur à l&apos;écran,
+afficher son code et quitter (code de sortie 1 en cas
+d&apos;annulation)</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>how --print, --pick and --suggest write the code:</source>
+        <translation>comment --print, --pick et --suggest écrivent le code&#xa0;:</translation>
+    </message>
+    <message>
+        <source>with --pick: also put the code on the clipboard, where
+it stays after the program ends (status 3, the code
+printed and one line on why, where it cannot)</source>
+        <translation>avec --pick&#xa0;: mettre aussi le code dans le
+presse-papiers, où il reste après la fin du programme
+(code de sortie 3, le code affiché et une ligne sur la
+raison, là où c&apos;est impossible)</translation>
+    </message>
+    <message>
+        <source>TEXT BACKGROUND</source>
+        <translation>TEXTE FOND</translation>
+    </message>
+    <message>
+        <source>show no window: print the contrast of the two colours,
+WCAG 2.2&apos;s ratio cut to two decimals, its five
+verdicts and APCA&apos;s Lc, one a line (status 0 where the
+text meets AA for normal text, 1 where it does not)</source>
+        <translation>sans fenêtre&#xa0;: afficher le contraste des deux couleurs,
+le rapport des WCAG 2.2 tronqué à deux décimales, ses
+cinq verdicts et le Lc d&apos;APCA, un par ligne (code de
+sortie 0 si le texte satisfait AA pour un texte normal,
+1 sinon)</translation>
+    </message>
+    <message>
+        <source>with --contrast: also print the nearest text colours
+that reach 4.5:1 and 7:1, in the --format asked for</source>
+        <translation>avec --contrast&#xa0;: afficher aussi les couleurs de texte
+les plus proches qui atteignent 4,5:1 et 7:1, au format
+de --format</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>COLOUR</source>
+        <extracomment>what --help calls a colour given on the command line</extracomment>
+        <translation>COULEUR</translation>
+    </message>
+    <message>
+        <source>start with this colour, in any form CSS writes a fixed
+colour in: #3A7BD5, 3a7bd5, #abc, &apos;rgb(58 123 213)&apos;,
+&apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+and in mixes and relative colours, with calc() in any
+part: &apos;color-mix(in oklch, teal 40%, white)&apos;,
+&apos;rgb(from teal r g calc(b / 2))&apos;</source>
+        <extracomment>--help&apos;s words on COLOUR; CSS, codes and names stay as they are, with plain spaces; lines of at most 58 characters</extracomment>
+        <translation>commencer par cette couleur, sous toute forme dont CSS
+écrit une couleur fixe&#xa0;: #3A7BD5, 3a7bd5, #abc,
+&apos;rgb(58 123 213)&apos;, &apos;hsl(215 65% 53%)&apos;,
+&apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+et dans les mélanges et les couleurs relatives, avec
+calc() partout&#xa0;: &apos;color-mix(in oklch, teal 40%, white)&apos;,
+&apos;rgb(from teal r g calc(b / 2))&apos;</translation>
     </message>
 </context>
 <context>

@@ -22,10 +22,11 @@ check() {
     [ "$got" = "$expected" ] || { echo "FAIL: '$*' completes to '$got', expected '$expected'"; exit 1; }
 }
 
-check "--help --version --print --pick --format --copy --contrast --suggest" quorvel -
+check "--print --pick --format --copy --contrast --suggest --help --version -h -v" quorvel -
 check "--copy --contrast" quorvel --c
 check "--copy" quorvel --pick --cop
 check "--format" quorvel --fo
+check "-h" quorvel -h
 check "--print --pick" quorvel --p
 check "hex quoted rgb hsl hwb oklch" quorvel --pick --format ""
 check "hex hsl hwb" quorvel --print --format h
