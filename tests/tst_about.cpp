@@ -2,6 +2,8 @@
 #include "forms/Quorvel_ColorUnit.h"
 #include "platform/SpeedButton.h"
 
+#include "UiDescription.h"
+
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
@@ -101,17 +103,23 @@ void TestAbout::windowSettings()
     QVERIFY(main->BitBtn_About->font().bold());
 }
 
+// Each control of the client area where the description puts it.
 void TestAbout::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Image1") << "Image1" << QRect(8, 8, 70, 59);
-    QTest::newRow("Image2") << "Image2" << QRect(8, 72, 70, 70);
-    QTest::newRow("Memo_Main") << "Memo_Main" << QRect(88, 8, 377, 169);
-    QTest::newRow("Label1") << "Label1" << QRect(8, 184, 457, 33);
-    QTest::newRow("Label2") << "Label2" << QRect(104, 224, 357, 33);
-    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(8, 224, 89, 33);
+    const QHash<QString, TUiControl> described = Read_Ui_Controls(QStringLiteral(QUORVEL_SOURCE_DIR "/forms/AboutUnit.ui"));
+    int rows = 0;
+    QStringList names = described.keys();
+    names.sort();
+    for (const QString &name : names) {
+        if (described[name].Parent == QLatin1String("ClientArea")) {
+            QTest::newRow(qPrintable(name)) << name << described[name].Geometry;
+            ++rows;
+        }
+    }
+    QVERIFY2(rows > 0, "the description's client area holds no control");
 }
 
 void TestAbout::controls()

@@ -1,5 +1,8 @@
 #include "forms/Quorvel_ColorUnit.h"
+#include "window/Edit.h"
+
 #include "Pixels.h"
+#include "UiDescription.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -150,47 +153,37 @@ void TestMainForm::neverMaximised()
     QTRY_VERIFY(form->isMinimized());
 }
 
+// Each control of the description where it puts it, of its class, in its
+// parent, with the text it shows once the window is made.
 void TestMainForm::controls_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QString>("parentName");
-    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<TUiControl>("described");
     QTest::addColumn<QString>("text");
 
-    auto row = [](const char *name, const char *cls, const char *parent, QRect rect, const char *text) {
-        QTest::newRow(name) << name << cls << parent << rect << text;
-    };
-    row("GroupBox3", "TGroupBox", "Form_Main", {8, 8, 345, 153}, "Select RGB Color");
-    row("Label_Red", "TLabel", "GroupBox3", {8, 16, 73, 25}, "  0");
-    row("Label_Green", "TLabel", "GroupBox3", {8, 48, 73, 25}, "  0");
-    row("Label_Blue", "TLabel", "GroupBox3", {8, 80, 73, 25}, "  0");
-    row("ScrollBar_Red", "TScrollBar", "GroupBox3", {65, 16, 272, 25}, "");
-    row("ScrollBar_Green", "TScrollBar", "GroupBox3", {65, 48, 272, 25}, "");
-    row("ScrollBar_Blue", "TScrollBar", "GroupBox3", {65, 80, 272, 25}, "");
-    row("GroupBox1", "TGroupBox", "Form_Main", {8, 168, 217, 153}, "RGB Color");
-    row("Image_RGB", "TImage", "GroupBox1", {8, 16, 201, 89}, "");
-    row("BitBtn_Copy_RGB", "TBitBtn", "GroupBox1", {8, 112, 201, 33}, "Copy");
-    row("GroupBox2", "TGroupBox", "Form_Main", {232, 168, 217, 153}, "Nearest Browser Safe Color");
-    row("Image_Safe", "TImage", "GroupBox2", {8, 16, 201, 89}, "");
-    row("BitBtn_Copy_Safe", "TBitBtn", "GroupBox2", {8, 112, 201, 33}, "Copy");
-    row("BitBtn_Close", "TBitBtn", "Form_Main", {360, 56, 89, 33}, "Close");
-    row("Edit_Temp", "TEdit", "Form_Main", {24, 168, 121, 21}, "Edit_Temp");
+    const QHash<QString, QString> texts = {
+        {"GroupBox3", "Select RGB Color"}, {"Label_Red", "  0"}, {"Label_Green", "  0"}, {"Label_Blue", "  0"},
+        {"GroupBox1", "RGB Color"}, {"BitBtn_Copy_RGB", "Copy"}, {"GroupBox2", "Nearest Browser Safe Color"},
+        {"BitBtn_Copy_Safe", "Copy"}, {"BitBtn_Close", "Close"}, {"BitBtn_About", "About"}, {"Edit_Temp", "Edit_Temp"}};
+    const QHash<QString, TUiControl> described = Read_Ui_Controls(QStringLiteral(QUORVEL_SOURCE_DIR "/forms/Quorvel_ColorUnit.ui"));
+    QVERIFY(described.size() > texts.size());
+    QStringList names = described.keys();
+    names.sort();
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name << described[name] << texts.value(name);
 }
 
 void TestMainForm::controls()
 {
     QFETCH(QString, name);
-    QFETCH(QString, className);
-    QFETCH(QString, parentName);
-    QFETCH(QRect, geometry);
+    QFETCH(TUiControl, described);
     QFETCH(QString, text);
 
     auto *widget = form->findChild<QWidget *>(name);
     QVERIFY2(widget, qPrintable(name + QLatin1String(" is missing")));
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), described.ClassName);
+    QCOMPARE(widget->parentWidget()->objectName(), described.Parent);
+    QCOMPARE(widget->geometry(), described.Geometry);
     if (auto *box = qobject_cast<QGroupBox *>(widget))
         QCOMPARE(box->title(), text);
     else if (auto *label = qobject_cast<QLabel *>(widget))
