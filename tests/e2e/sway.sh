@@ -129,82 +129,104 @@ wait_for 15 eval '! shows "Contrast — Quorvel"' || fail "$case_name: Escape le
 close_program
 echo "ok - $case_name"
 
-# main_window: the main window's size and whether it is full screen, as
-# sway holds them: "WxH F".
-main_window() {
+# window_state TITLE: the program's window of that title, its size and
+# whether it is full screen, as sway holds them: "WxH F".
+window_state() {
     swaymsg -t get_tree | python3 -c '
 import json, sys
 def walk(node):
-    if node.get("app_id") == "org.quorvel.Quorvel" and node.get("name") == "Quorvel":
+    if node.get("app_id") == "org.quorvel.Quorvel" and node.get("name") == sys.argv[1]:
         r = node["window_rect"]
         print("%dx%d %d" % (r["width"], r["height"], node.get("fullscreen_mode", 0)))
         sys.exit(0)
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))
-sys.exit(1)'
+sys.exit(1)' "$1"
 }
 
-# main_window_shot FILE: the main window's pixels as sway shows them.
-main_window_shot() {
+# window_shot TITLE FILE: that window's pixels as sway shows them.
+window_shot() {
     local area
     area=$(swaymsg -t get_tree | python3 -c '
 import json, sys
 def walk(node):
-    if node.get("app_id") == "org.quorvel.Quorvel" and node.get("name") == "Quorvel":
+    if node.get("app_id") == "org.quorvel.Quorvel" and node.get("name") == sys.argv[1]:
         r, w = node["rect"], node["window_rect"]
         print("%d,%d %dx%d" % (r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]))
         sys.exit(0)
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))
-sys.exit(1)') && timeout 30 grim -g "$area" "$1"
+sys.exit(1)' "$1") && timeout 30 grim -g "$area" "$2"
 }
 same_pixels() {
     [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
 }
+# settled_shot TITLE FILE: the window as it stays, two shots in a row alike.
+settled_next() {
+    window_shot "$1" "$2.next" && same_pixels "$2" "$2.next" && rm "$2.next" && return 0
+    mv -f "$2.next" "$2" 2>/dev/null
+    return 1
+}
+settled_shot() {
+    window_shot "$1" "$2" || return 1
+    wait_for 15 settled_next "$1" "$2"
+}
 
-case_name="full screen, asked of sway, is left at once: the window keeps its size, its looks and lives"
+# leaves_full_screen TITLE: full screen, asked of sway twice, is left at
+# once each time: the window keeps its size and its looks, and the program lives.
+leaves_full_screen() {
+    local title=$1 before events try
+    wait_for 15 window_state "$title" || fail "$case_name: no window $title in sway's tree"
+    before=$(window_state "$title")
+    settled_shot "$title" "$workdir/before.png" || fail "$case_name: the window never stops changing"
+    # sway tells each change of a window's full screen state.
+    : >"$workdir/window_events.log"
+    stdbuf -oL swaymsg -m -t subscribe '["window"]' >"$workdir/window_events.log" 2>&1 &
+    events=$!
+    pids+=("$events")
+    # A mark on the window is an event too: once it is told, the subscription runs.
+    subscribed() {
+        swaymsg "[app_id=\"org.quorvel.Quorvel\" title=\"^$title\$\"] mark --add quorvel" >/dev/null &&
+            grep -q '"change": "mark"' "$workdir/window_events.log"
+    }
+    wait_for 15 subscribed || fail "$case_name: no subscription to sway's window events"
+    fullscreen_changes() {
+        grep -c '"change": "fullscreen_mode"' "$workdir/window_events.log" || true
+    }
+    for try in 1 2; do
+        swaymsg "[app_id=\"org.quorvel.Quorvel\" title=\"^$title\$\"] fullscreen enable" >/dev/null
+        # Into full screen and out again.
+        wait_for 15 eval '[ "$(fullscreen_changes)" -ge $((2 * try)) ]' ||
+            fail "$case_name: $(fullscreen_changes) changes of full screen after request $try"
+        wait_for 15 eval '[ "$(window_state "$title")" = "$before" ]' ||
+            fail "$case_name: the window is $(window_state "$title") after full screen, was $before"
+        # Back in its own size the window has new buffers: every control is
+        # drawn into them again.
+        wait_for 15 eval 'window_shot "$title" "$workdir/after.png" && same_pixels "$workdir/before.png" "$workdir/after.png"' ||
+            fail "$case_name: after full screen $try the window shows $(compare -metric AE "$workdir/before.png" \
+                "$workdir/after.png" null: 2>&1) pixels otherwise"
+        kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
+    done
+    kill "$events" 2>/dev/null || true
+    echo "ok - $case_name ($before)"
+}
+
+case_name="full screen, asked of sway, is left at once: the main window keeps its size, its looks and lives"
 start_program '#3A7BD5'
-wait_for 15 main_window || fail "$case_name: no main window in sway's tree"
-before=$(main_window)
 # Drawn in full once the panels show the colour: the code's white text.
 drawn() {
-    main_window_shot "$workdir/before.png" &&
-        [ "$(convert "$workdir/before.png" -alpha off -fill black +opaque white -fill white -opaque white \
+    window_shot Quorvel "$workdir/drawn.png" &&
+        [ "$(convert "$workdir/drawn.png" -alpha off -fill black +opaque white -fill white -opaque white \
             -format '%[fx:int(mean*w*h)]' info:-)" -gt 100 ]
 }
 wait_for 15 drawn || fail "$case_name: the window never shows its panels"
-# sway tells each change of a window's full screen state.
-stdbuf -oL swaymsg -m -t subscribe '["window"]' >"$workdir/window_events.log" 2>&1 &
-events=$!
-pids+=("$events")
-# A mark on the window is an event too: once it is told, the subscription runs.
-subscribed() {
-    swaymsg '[app_id="org.quorvel.Quorvel" title="^Quorvel$"] mark --add quorvel' >/dev/null &&
-        grep -q '"change": "mark"' "$workdir/window_events.log"
-}
-wait_for 15 subscribed || fail "$case_name: no subscription to sway's window events"
-fullscreen_changes() {
-    grep -c '"change": "fullscreen_mode"' "$workdir/window_events.log" || true
-}
-for try in 1 2; do
-    swaymsg '[app_id="org.quorvel.Quorvel" title="^Quorvel$"] fullscreen enable' >/dev/null
-    # Into full screen and out again.
-    wait_for 15 eval '[ "$(fullscreen_changes)" -ge $((2 * try)) ]' ||
-        fail "$case_name: $(fullscreen_changes) changes of full screen after request $try"
-    wait_for 15 eval '[ "$(main_window)" = "$before" ]' ||
-        fail "$case_name: the window is $(main_window) after full screen, was $before"
-    # Back in its own size the window has new buffers: every control is
-    # drawn into them again.
-    wait_for 15 eval 'main_window_shot "$workdir/after.png" && same_pixels "$workdir/before.png" "$workdir/after.png"' ||
-        fail "$case_name: after full screen $try the window shows $(compare -metric AE "$workdir/before.png" \
-            "$workdir/after.png" null: 2>&1) pixels otherwise"
-    kill -0 "$program_pid" || fail "$case_name: the program ended: $(cat "$workdir/program.log")"
-done
-kill "$events" 2>/dev/null || true
+leaves_full_screen Quorvel
+case_name="full screen, asked of sway, is left at once: the Contrast window keeps its size, its looks and lives"
+keys_until "Contrast — Quorvel" -M ctrl -k t -m ctrl
+leaves_full_screen "Contrast — Quorvel"
 close_program
-echo "ok - $case_name ($before)"
 
 case_name="the code copied stays on the clipboard after Close, kept by the helper"
 start_program '#3A7BD5'
