@@ -263,7 +263,15 @@ private:
             for (std::size_t i = 0; i < 3; ++i) {
                 const char *keyword = color ? (xyz ? xyzNames[i] : rgbNames[i]) : f->keywords[i];
                 const double scale = f && space == TCssSpace::Srgb ? 255 : 1;
-                keywords.push_back({keyword, o.Coords[i] * scale, o.Missing[i]});
+                double value = o.Coords[i] * scale;
+                // A hue stands for its angle in [0, 360), whatever the
+                // origin wrote: an origin of the same space is not converted.
+                if (int(i) == Hue_Index(space)) {
+                    value = std::fmod(value, 360.0);
+                    if (value < 0)
+                        value += 360;
+                }
+                keywords.push_back({keyword, value, o.Missing[i]});
             }
             keywords.push_back({"alpha", o.Alpha, o.Missing[3]});
         }

@@ -446,6 +446,14 @@ void TestColorText::computedAsBrowsers_data()
     QTest::newRow("color() from, in display-p3") << "color(from #3a7bd5 display-p3 r g b)" << "#3a7bd5";
     QTest::newRow("color() from, in xyz") << "color(from #3a7bd5 xyz x y z)" << "#3a7bd5";
     QTest::newRow("color() from, in srgb, a channel") << "color(from #3a7bd5 srgb 1 g b)" << "rgb(255 123 213)";
+    // The origin's hue is taken as its angle in [0, 360) (CSS Color 4,
+    // "Hue Syntax"), also where the origin is of the same space.
+    QTest::newRow("oklch() from a negative hue of oklch()") << "oklch(from oklch(0.7 0.1 -30) l c calc(h / 2))"
+                                                           << "oklch(0.7 0.1 165)";
+    QTest::newRow("hsl() from a negative hue of hsl()") << "hsl(from hsl(-60 100% 50%) calc(h / 2) s l)"
+                                                       << "hsl(150 100% 50%)";
+    QTest::newRow("lch() from a negative hue of lch()") << "lch(from lch(50 40 -90) l c calc(h / 3))" << "lch(50 40 90)";
+    QTest::newRow("hwb() from a hue past a turn") << "hwb(from hwb(400 10% 10%) calc(h / 2) w b)" << "hwb(20 10% 10%)";
 }
 
 void TestColorText::computedAsBrowsers()
