@@ -530,6 +530,7 @@ private:
     // color-mix(in SPACE [METHOD hue], COLOUR [P], COLOUR [P])
     std::optional<TCssColor> readMix()
     {
+        const std::size_t function = at - 1;
         if (!(at < t.size() && t[at].IsIdent(QLatin1String("in"))))
             return fail(at);
         ++at;
@@ -584,17 +585,16 @@ private:
 
         // Percentages as CSS Color 5 normalises them: one given, the other
         // makes it up to 100; both given, scaled to 100, with what they fell
-        // short of it taken from alpha.
+        // short of it taken from alpha.  Two that sum to zero make the
+        // function invalid.
         double p1 = percentages[0].value_or(percentages[1] ? 100 - *percentages[1] : 50);
         double p2 = percentages[1].value_or(100 - p1);
         double alphaMultiplier = 1;
         const double sum = p1 + p2;
-        if (sum == 0) {
-            p1 = p2 = 50;
-            alphaMultiplier = 0;
-        } else if (sum < 100) {
+        if (sum == 0)
+            return fail(function);
+        if (sum < 100)
             alphaMultiplier = sum / 100;
-        }
         TCssColor mixed = Mix_Colors(*space, method, colours[0], colours[1], p1 / (p1 + p2));
         mixed.Alpha *= alphaMultiplier;
         return mixed;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 namespace {
 
@@ -41,8 +43,8 @@ public:
     {
         std::vector<TCssToken> tokens;
         for (;;) {
-            const qsizetype before = at;
-            if (!skipSpaceAndComments())
+            bool space = false;
+            if (!skipSpaceAndComments(space))
                 return std::nullopt;
             if (at >= text.size())
                 return tokens;
@@ -50,7 +52,7 @@ public:
             std::optional<TCssToken> token = next();
             if (!token)
                 return std::nullopt;
-            token->SpaceBefore = start > before;
+            token->SpaceBefore = space;
             token->Text = text.sliced(start, at - start);
             tokens.push_back(*token);
         }
@@ -59,12 +61,15 @@ public:
 private:
     QChar peek(qsizetype ahead = 0) const { return at + ahead < text.size() ? text[at + ahead] : QChar(); }
 
-    // False on a comment that never ends.
-    bool skipSpaceAndComments()
+    // False on a comment that never ends.  Space tells whether white space
+    // came: a comment is none (CSS Syntax 3 drops it without a trace).
+    bool skipSpaceAndComments(bool &space)
     {
         for (;;) {
-            while (at < text.size() && isSpace(text[at]))
+            while (at < text.size() && isSpace(text[at])) {
                 ++at;
+                space = true;
+            }
             if (peek() != u'/' || peek(1) != u'*')
                 return true;
             const qsizetype end = text.indexOf(u"*/", at + 2);
@@ -131,7 +136,18 @@ private:
         }
         double value = 0;
         const auto [end, error] = std::from_chars(digits, digits + n, value);
-        if (error != std::errc() || end != digits + n || !std::isfinite(value))
+        if (end != digits + n)
+            return std::nullopt;
+        if (error == std::errc::result_out_of_range) {
+            // Past what a double holds: clamped, as browsers do, to the
+            // largest one, or to zero where it is too small.
+            const std::string_view written(digits, std::size_t(n));
+            const std::size_t e = written.find_first_of("eE");
+            const bool tiny = e != std::string_view::npos && e + 1 < written.size() && written[e + 1] == '-';
+            const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::max();
+            return written.front() == '-' ? -magnitude : magnitude;
+        }
+        if (error != std::errc() || !std::isfinite(value))
             return std::nullopt;
         return value;
     }

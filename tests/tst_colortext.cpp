@@ -234,7 +234,6 @@ void TestColorText::rejected_data()
     QTest::newRow("color() without a space") << "color(1 0 0)" << no;
     QTest::newRow("color() with commas") << "color(srgb 1, 0, 0)" << no;
     QTest::newRow("color() with two components") << "color(srgb 1 0)" << no;
-    QTest::newRow("a number too large for a double") << "rgb(1e400 0 0)" << no;
     QTest::newRow("an unknown function") << "cmyk(0 0 0 0)" << no;
     QTest::newRow("a function in a function") << "rgb(rgb(1 2 3) 0 0)" << no;
     QTest::newRow("colour text one longer than the longest")
@@ -262,6 +261,9 @@ void TestColorText::rejected_data()
     QTest::newRow("an absolute length is of the wrong type") << "rgb(calc(1px) 0 0)" << no;
     QTest::newRow("calc() mixing a percentage and a number") << "rgb(calc(50% + 10) 0 0)" << no;
     QTest::newRow("calc() without spaces round +") << "rgb(calc(1+2) 0 0)" << no;
+    // A comment is no white space (CSS Syntax 3): + and - still lack it.
+    QTest::newRow("calc() with comments round +") << "rgb(calc(100/**/+/**/155) 0 0)" << no;
+    QTest::newRow("calc() with comments round -") << "rgb(calc(300/**/-/**/45) 0 0)" << no;
     QTest::newRow("calc() without spaces round -") << "rgb(calc(1 -2) 0 0)" << no;
     QTest::newRow("calc() multiplying two percentages") << "rgb(calc(10% * 10%) 0 0)" << no;
     QTest::newRow("calc() dividing by a percentage") << "rgb(calc(10 / 10%) 0 0)" << no;
@@ -279,7 +281,8 @@ void TestColorText::rejected_data()
     // percentages adding up to 50% halve the alpha.
     QTest::newRow("color-mix() under 100%")
         << "color-mix(in hsl, hsl(120deg 10% 20%) 12.5%, hsl(30deg 30% 40%) 37.5%)" << transparent;
-    QTest::newRow("color-mix() of 0% and 0%") << "color-mix(in srgb, red 0%, blue 0%)" << transparent;
+    // CSS Color 5: percentages that sum to zero make the function invalid.
+    QTest::newRow("color-mix() of 0% and 0%") << "color-mix(in srgb, red 0%, blue 0%)" << no;
     QTest::newRow("color-mix() over 100% for one") << "color-mix(in srgb, red 150%, blue)" << no;
     QTest::newRow("color-mix() below 0%") << "color-mix(in srgb, red -1%, blue)" << no;
     QTest::newRow("color-mix() of three") << "color-mix(in srgb, red, blue, green)" << no;
@@ -351,6 +354,11 @@ void TestColorText::computedAsBrowsers_data()
     // calc() and the math functions, by CSS Values 4's definitions.
     QTest::newRow("calc() of numbers, on a half") << "rgb(calc(255 / 2) 0 0)" << "rgb(128 0 0)";
     QTest::newRow("calc() of angles") << "hsl(calc(120deg + 0.5turn) 50% 50%)" << "hsl(300 50% 50%)";
+    QTest::newRow("calc() with a comment beside its spaces") << "rgb(calc(100 /**/+ 155) 0 0)" << "red";
+    // A number past what a double holds is clamped, as browsers do.
+    QTest::newRow("a number past a double, clamped") << "rgb(1e400 0 0)" << "red";
+    QTest::newRow("a negative one, clamped") << "rgb(255 -1e400 0)" << "red";
+    QTest::newRow("one too small for a double, zero") << "rgb(255 1e-400 0)" << "red";
     QTest::newRow("calc() of percentages") << "oklch(calc(50% + 10%) 0.1 200)" << "oklch(60% 0.1 200)";
     QTest::newRow("calc() a percentage times a number") << "rgb(calc(50% * 2) 0 0)" << "red";
     QTest::newRow("calc() with brackets") << "rgb(calc((1 + 2) * (3 - 1)) 0 0)" << "rgb(6 0 0)";
