@@ -312,7 +312,6 @@ TCoords polar(const TCoords &rect, double epsilon)
 }
 
 constexpr double labHueEpsilon = 0.0015;
-constexpr double oklabHueEpsilon = 0.000004;
 constexpr double hslEpsilon = 1e-5;
 
 TCoords hslOfSrgb(const TCoords &rgb)
@@ -407,7 +406,7 @@ TCoords fromBase(TCssSpace space, const TCoords &c)
     case TCssSpace::Lch:
         return polar(c, labHueEpsilon);
     case TCssSpace::Oklch:
-        return polar(c, oklabHueEpsilon);
+        return polar(c, Oklch_Achromatic);
     default:
         return c;
     }

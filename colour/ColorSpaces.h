@@ -75,5 +75,8 @@ std::optional<TColor> Color_From_Oklch(const TCoords &Oklch);
 
 // An 8-bit sRGB colour as OKLCH: L 0 to 1, chroma, hue in degrees [0, 360).
 TCoords Oklch_Of(TColor Color);
+// Below this chroma an OKLCH colour has no hue: a grey, its chroma a
+// rounding error.
+inline constexpr double Oklch_Achromatic = 0.000004;
 // OKLCH as sRGB, 1 the full channel, before any gamut mapping.
 TCoords Srgb_Of_Oklch(const TCoords &Oklch);

@@ -34,6 +34,7 @@ double apcaY(TColor color)
 
 constexpr int steps = int(1 / Contrast_Lightness_Step + 0.5);
 
+
 } // namespace
 
 TContrastVerdicts Contrast_Verdicts(double Ratio)
@@ -79,14 +80,23 @@ std::optional<TPassingText> Nearest_Passing_Text(TColor Text, TColor Background,
     if (Contrast_Ratio(Text, Background) >= Threshold)
         return TPassingText{Text, oklch[0]};
     const auto lightnessAt = [&](int step) { return std::clamp(oklch[0] + double(step) / steps, 0.0, 1.0); };
-    const auto at = [&](int step) {
-        return Color_From_Oklch({lightnessAt(step), oklch[1], oklch[2]}).value_or(Text);
+    // A grey's chroma is a rounding error from none: its path is the
+    // greys, each channel the same, not greys tinted where one channel
+    // rounds the other way first.
+    const bool grey = oklch[1] < Oklch_Achromatic;
+    const auto colourAt = [&](double lightness) {
+        const std::optional<TColor> c = Color_From_Oklch({lightness, grey ? 0.0 : oklch[1], oklch[2]});
+        if (!c || !grey)
+            return c;
+        const int level = Unpack_Color(*c).Green;
+        return std::optional<TColor>(Pack_Color(level, level, level));
     };
+    const auto at = [&](int step) { return colourAt(lightnessAt(step)).value_or(Text); };
     const auto passes = [&](int step) { return Contrast_Ratio(at(step), Background) >= Threshold; };
     // Darker and lighter: in each direction the colours that pass are those
     // past one lightness, so the first is found by halving, then checked
     // step by step against the steps before it.
-    std::optional<int> best;
+    std::optional<TPassingText> best;
     for (const int direction : {-1, 1}) {
         const int farthest = direction < 0 ? int(std::ceil(oklch[0] * steps)) : int(std::ceil((1 - oklch[0]) * steps));
         if (farthest <= 0 || !passes(direction * farthest))
@@ -99,10 +109,19 @@ std::optional<TPassingText> Nearest_Passing_Text(TColor Text, TColor Background,
         }
         while (high > 1 && passes(direction * (high - 1)))
             --high;
-        if (!best || high < std::abs(*best))
-            best = direction * high;
+        // Between the last step that fails and the first that passes an
+        // 8-bit colour may pass already: the lightness is halved down to
+        // where the rounded colour turns from failing to passing.
+        double fails = lightnessAt(direction * (high - 1));
+        double reaches = lightnessAt(direction * high);
+        for (int i = 0; i < 40 && fails != reaches; ++i) {
+            const double middle = (fails + reaches) / 2;
+            const std::optional<TColor> c = colourAt(middle);
+            (c && Contrast_Ratio(*c, Background) >= Threshold ? reaches : fails) = middle;
+        }
+        const double distance = std::abs(reaches - oklch[0]);
+        if (!best || distance < std::abs(best->Lightness - oklch[0]))
+            best = TPassingText{colourAt(reaches).value_or(Text), reaches};
     }
-    if (!best)
-        return std::nullopt;
-    return TPassingText{at(*best), lightnessAt(*best)};
+    return best;
 }

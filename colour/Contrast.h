@@ -39,8 +39,9 @@ QString Apca_Contrast_Text(double Lc);
 // (hue and chroma kept where sRGB allows them, as CSS's gamut mapping
 // keeps them), whose ratio against Background reaches Threshold; Text
 // itself where it already does; nothing where no lightness does.  The
-// lightness moves in steps of 0.1% (Contrast_Lightness_Step); no step
-// closer to Text passes.
+// search moves the lightness in steps of 0.1% (Contrast_Lightness_Step),
+// then closes in on the lightness where the rounded colour first passes:
+// no colour at a lightness closer to Text's passes.
 struct TPassingText {
     TColor Color = 0;
     double Lightness = 0; // the OKLCH lightness it was found at, 0 to 1

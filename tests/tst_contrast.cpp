@@ -153,6 +153,10 @@ void TestContrast::nearestPassingText_data()
     QTest::newRow("yellow on white") << uint(clYellow) << uint(clWhite) << 4.5 << true;
     QTest::newRow("a dark blue on navy") << uint(Pack_Color(0x10, 0x20, 0x60)) << uint(Pack_Color(0, 0, 0x80)) << 4.5
                                          << true;
+    // #1D838A (4.50:1) lies between two lightness steps: the step after it
+    // gives #1D828A.
+    QTest::newRow("a cyan on white, between two steps") << uint(Pack_Color(0x74, 0xCF, 0xD7)) << uint(clWhite) << 4.5
+                                                        << true;
     QTest::newRow("already passes") << uint(clBlack) << uint(clWhite) << 7.0 << true;
     QTest::newRow("the background's own colour") << uint(grey) << uint(grey) << 4.5 << true;
     // Black on #777777 is 4.68:1 and white 4.48:1: nothing reaches 7:1.
@@ -177,11 +181,13 @@ void TestContrast::nearestPassingText()
              qPrintable(hex(found->Color) + QLatin1String(" ") + QString::number(wcagRatio(found->Color, background))));
     if (found->Color == text)
         return;
-    // No lightness step closer to the text's does.
+    // No colour at a lightness closer to the text's does, looked for far
+    // finer than the 8-bit colours lie.
     const TCoords oklch = Oklch_Of(text);
     const double distance = std::abs(found->Lightness - oklch[0]);
     const double direction = found->Lightness > oklch[0] ? 1 : -1;
-    for (double d = Contrast_Lightness_Step; d < distance - Contrast_Lightness_Step / 2; d += Contrast_Lightness_Step) {
+    constexpr double fine = 1e-5;
+    for (double d = fine; d < distance - fine; d += fine) {
         const std::optional<TColor> closer = Color_From_Oklch({oklch[0] + direction * d, oklch[1], oklch[2]});
         QVERIFY(closer);
         QVERIFY2(wcagRatio(*closer, background) < threshold,
