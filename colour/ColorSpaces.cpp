@@ -179,10 +179,14 @@ TColor eightBit(const TCoords &srgb)
 // OKLab: binary search on the chroma with local MINDE.
 TCoords gamutMapped(const TCoords &originOklab)
 {
+    // White and black come out of the matrices a rounding error from 1
+    // and 0: within it they are white and black still, as the reference
+    // implementation has them.
+    constexpr double matricesError = 1e-6;
     const double lightness = originOklab[0];
-    if (lightness >= 1)
+    if (lightness >= 1 - matricesError)
         return {1, 1, 1};
-    if (lightness <= 0)
+    if (lightness <= matricesError)
         return {0, 0, 0};
     constexpr double jnd = 0.02;
     constexpr double epsilon = 0.0001;

@@ -461,6 +461,10 @@ void TestColorText::computedAsBrowsers_data()
     QTest::newRow("hsl() from a negative hue of hsl()") << "hsl(from hsl(-60 100% 50%) calc(h / 2) s l)"
                                                        << "hsl(150 100% 50%)";
     QTest::newRow("lch() from a negative hue of lch()") << "lch(from lch(50 40 -90) l c calc(h / 3))" << "lch(50 40 90)";
+    // White's lightness, converted, lands a rounding error under 1: it is
+    // white's still, and so beyond sRGB's gamut only as oklch(1 ...) is.
+    QTest::newRow("oklch() from white, a chroma") << "oklch(from white l 0.08 303)" << "oklch(1 0.08 303)";
+    QTest::newRow("oklch() from black, a chroma") << "oklch(from black l 0.08 303)" << "oklch(0 0.08 303)";
     QTest::newRow("hwb() from a hue past a turn") << "hwb(from hwb(400 10% 10%) calc(h / 2) w b)" << "hwb(20 10% 10%)";
 }
 
