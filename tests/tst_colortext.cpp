@@ -282,6 +282,9 @@ void TestColorText::rejected_data()
     QTest::newRow("color-mix() under 100%")
         << "color-mix(in hsl, hsl(120deg 10% 20%) 12.5%, hsl(30deg 30% 40%) 37.5%)" << transparent;
     // CSS Color 5: percentages that sum to zero make the function invalid.
+    // none has no place in the comma syntax: no colour, not transparent.
+    QTest::newRow("none as the alpha of commas") << "rgb(0, 0, 0, none)" << no;
+    QTest::newRow("none as the alpha of rgba() commas") << "rgba(0, 0, 0, none)" << no;
     QTest::newRow("color-mix() of 0% and 0%") << "color-mix(in srgb, red 0%, blue 0%)" << no;
     QTest::newRow("color-mix() over 100% for one") << "color-mix(in srgb, red 150%, blue)" << no;
     QTest::newRow("color-mix() below 0%") << "color-mix(in srgb, red -1%, blue)" << no;
@@ -395,6 +398,12 @@ void TestColorText::computedAsBrowsers_data()
                                                << "color(srgb 0.4375 0.415625 0.2625)";
     QTest::newRow("mix, white's powerless hue") << "color-mix(in hsl, white, blue)" << "color(srgb 0.625 0.625 0.875)";
     QTest::newRow("mix, shorter hue") << "color-mix(in hsl shorter hue, red, white)" << "color(srgb 0.875 0.625 0.625)";
+    // The shorter arc (CSS Color 4, "Hue Interpolation") either way round
+    // 0°: half-way between 10° and 350° is red, the longer arc's cyan.
+    QTest::newRow("mix, shorter hue, the second above the first by more than 180°")
+        << "color-mix(in hsl, hsl(10 100% 50%), hsl(350 100% 50%))" << "hsl(0 100% 50%)";
+    QTest::newRow("mix, shorter hue, the second below the first by more than 180°")
+        << "color-mix(in hsl, hsl(350 100% 50%), hsl(10 100% 50%))" << "hsl(0 100% 50%)";
     QTest::newRow("mix, longer hue") << "color-mix(in hsl longer hue, hsl(40deg 50% 50%), hsl(60deg 50% 50%))"
                                      << "color(srgb 0.25 0.33333333 0.75)";
     QTest::newRow("mix, increasing hue") << "color-mix(in hsl increasing hue, hsl(60deg 50% 50%), hsl(40deg 50% 50%))"
