@@ -28,6 +28,8 @@ private Q_SLOTS:
     void opensFromTheMenuAndItsKey();
     void keepsTheBackgroundOfTheRun();
     void pasteSwapAndSuggestions();
+    void ctrlVPastesIntoTheSideWithTheFocus();
+    void figuresInTheLanguagesDecimals();
     void dropsOnEitherColour();
     void verdictsInWords_data();
     void verdictsInWords();
@@ -135,6 +137,43 @@ void TestContrastWindow::pasteSwapAndSuggestions()
     QCOMPARE(QStringLiteral("#%1").arg(w->Text_Color() & 0xFF, 2, 16, QLatin1Char('0')).toUpper(), copied.left(3));
     QVERIFY2(!w->Button_Apply_AA->isEnabled(), "a colour that passes is offered as its own suggestion");
     QVERIFY(w->Label_Text_AA->text().contains(QLatin1String("Passes")));
+}
+
+// Each side has its own Ctrl+V, for the colour whose controls hold the
+// focus; one for the whole window would clash with the other and neither
+// would paste.
+void TestContrastWindow::ctrlVPastesIntoTheSideWithTheFocus()
+{
+    openByKey();
+    TForm_Contrast *w = contrast();
+    // The main window's own activation may still be on its way.
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    w->Button_Text_Main->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("#123456"));
+    QTest::keyClick(w->Button_Text_Main, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->Text_Color(), Pack_Color(0x12, 0x34, 0x56));
+    QCOMPARE(w->Background_Color(), clWhite);
+    w->Button_Background_Main->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("#654321"));
+    QTest::keyClick(w->Button_Background_Main, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->Background_Color(), Pack_Color(0x65, 0x43, 0x21));
+    QCOMPARE(w->Text_Color(), Pack_Color(0x12, 0x34, 0x56));
+}
+
+// The figures as the user's language writes numbers: 4,47 in German.
+void TestContrastWindow::figuresInTheLanguagesDecimals()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    openByKey();
+    TForm_Contrast *w = contrast();
+    w->Set_Colors(Pack_Color(0x77, 0x77, 0x77), clWhite);
+    const QString ratio = w->Label_Ratio->text();
+    const QString apca = w->Label_Apca->text();
+    QLocale::setDefault(before);
+    QVERIFY2(ratio.contains(QLatin1String("4,47:1")), qPrintable(ratio));
+    QVERIFY2(apca.contains(QLatin1String("71,1")), qPrintable(apca));
 }
 
 void TestContrastWindow::dropsOnEitherColour()
