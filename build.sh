@@ -23,6 +23,7 @@ test_packages=(
     libxcb-xkb-dev libxcb-damage0-dev                               # the tests' bell counter, the bench's first paint
     weston qt6-wayland                                              # tests on Wayland compositors
     sway wl-clipboard wtype xwayland grim                           # the clipboard and the window on a wlroots desktop, natively and through XWayland
+    mutter python3-gi                                               # GNOME's compositor, headless, typed into over D-Bus
     desktop-file-utils appstream dpkg-dev lintian man-db            # packaging checks
     at-spi2-core dbus-daemon python3-pyatspi                        # accessibility read by a screen reader's library
     xdg-desktop-portal dbus-bin                                     # picking through the desktop portal

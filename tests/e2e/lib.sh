@@ -19,6 +19,8 @@ cleanup() {
         for _ in $(seq 50); do pgrep -u "$user" >/dev/null || break; sleep 0.1; done
         userdel "$user" 2>/dev/null || echo "could not remove the test user $user" >&2
     done
+    # KEEP_WORKDIR set: the folder stays, its logs for a look after a failure.
+    [ -n "${KEEP_WORKDIR:-}" ] && return
     if [ -n "${workdir:-}" ]; then
         # Whatever a test's programs mounted there (a portal's document
         # store) goes first; a folder that cannot go fails no run.
