@@ -11,7 +11,8 @@ them.  Fails, naming each fault, where:
     (but for words that are the same in every language);
   - a translation lost or added a placeholder (%1), an accelerator (&),
     a trailing newline, or a literal users type (--options, CSS functions,
-    #codes, environment variables);
+    #codes, environment variables), or changed a quoted CSS example, if
+    only by a no-break space;
   - a source folder holding translatable text is not among FOLDER...;
   - --help, in any language, has a line past 79 columns or a synopsis
     line out of step with the first;
@@ -34,6 +35,7 @@ SAME_EVERYWHERE = {"OK", "Cyan", "Magenta"}
 SAME_IN = {"fr": {"Portrait", "FORMAT"}, "de": {"FORMAT"}}
 
 PLACEHOLDER = re.compile(r"%\d")
+TYPED = re.compile(r"'[a-z-]+\([^'\n]*\)'")
 LITERAL = re.compile(r"--[a-z][a-z-]*|\b(?:rgb|hsl|hwb|oklch|oklab|lab|lch|color|color-mix)\(|#[0-9A-Fa-f]{3,8}\b"
                      r"|\b[A-Z][A-Z_]{3,}=|\bquorvel\b|\bQuorvel\b")
 
@@ -75,6 +77,12 @@ for language, path in catalogues():
             for literal in sorted(set(LITERAL.findall(source))):
                 if literal not in translation:
                     faults.append(f"{said}: {literal!r} is missing")
+            # Text users type, quoted CSS, stays as the source has it, down
+            # to its plain spaces: copied with a language's no-break space
+            # it is no colour.
+            for typed in sorted(set(TYPED.findall(source))):
+                if typed not in translation:
+                    faults.append(f"{said}: {typed!r} is not as users type it")
 
 # Translatable text only where the update looks.
 TRANSLATABLE = re.compile(r"\btr\(|\btranslate\(|QT_TRANSLATE_NOOP|QT_TR_NOOP|<string>(?!<)")
