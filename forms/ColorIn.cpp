@@ -1,7 +1,7 @@
 #include "ColorIn.h"
 
 #include "../colour/ColorReader.h"
-#include "../colour/QtColor.h"
+#include "../platform/QtColor.h"
 #include "../window/Refusal.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "../colour/ColorFormats.h"
 #include "../colour/ColorNames.h"
 #include "../colour/ColorText.h"
-#include "../colour/QtColor.h"
+#include "../platform/QtColor.h"
 #include "../platform/Image.h"
 
 #include <QApplication>

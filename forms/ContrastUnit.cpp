@@ -5,7 +5,7 @@
 
 #include "../colour/ColorText.h"
 #include "../colour/Contrast.h"
-#include "../colour/QtColor.h"
+#include "../platform/QtColor.h"
 #include "../window/Form.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../colour/ColorArithmetic.h"
-#include "../colour/QtColor.h"
+#include "QtColor.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColorArithmetic.h"
+#include "../colour/ColorArithmetic.h"
 
 #include <QColor>
 
