@@ -1,29 +1,13 @@
 #include "ColorMix.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The kinds of component that CSS Color 4 counts as analogous across
-// spaces: a missing one stays missing where the other space has its kind.
-enum class TKind { None, Red, Green, Blue, Lightness, Colorfulness, Hue, OpponentA, OpponentB };
-
-TKind kindOf(TCssSpace space, std::size_t i)
+TComponentKind kindOf(TCssSpace space, std::size_t i)
 {
-    switch (space) {
-    case TCssSpace::Lab:
-    case TCssSpace::Oklab:
-        return i == 0 ? TKind::Lightness : i == 1 ? TKind::OpponentA : TKind::OpponentB;
-    case TCssSpace::Lch:
-    case TCssSpace::Oklch:
-        return i == 0 ? TKind::Lightness : i == 1 ? TKind::Colorfulness : TKind::Hue;
-    case TCssSpace::Hsl:
-        return i == 0 ? TKind::Hue : i == 1 ? TKind::Colorfulness : TKind::Lightness;
-    case TCssSpace::Hwb:
-        return i == 0 ? TKind::Hue : TKind::None;
-    default: // the RGB and XYZ spaces
-        return i == 0 ? TKind::Red : i == 1 ? TKind::Green : TKind::Blue;
-    }
+    return Space_Info(space).Components[i].Kind;
 }
 
 TCssColor inSpace(const TCssColor &color, TCssSpace space)
@@ -32,7 +16,7 @@ TCssColor inSpace(const TCssColor &color, TCssSpace space)
     if (color.Space == space)
         return out;
     for (std::size_t from = 0; from < 3; ++from) {
-        if (!color.Missing[from] || kindOf(color.Space, from) == TKind::None)
+        if (!color.Missing[from] || kindOf(color.Space, from) == TComponentKind::Other)
             continue;
         for (std::size_t to = 0; to < 3; ++to) {
             if (kindOf(space, to) == kindOf(color.Space, from))
@@ -122,4 +106,35 @@ TCssColor Mix_Colors(TCssSpace Space, THueMethod Method, const TCssColor &First,
     out.Alpha = noAlpha ? 0 : alpha;
     out.Missing[3] = noAlpha;
     return out;
+}
+
+TCssColor Mix_Items(TCssSpace Space, THueMethod Method, const std::vector<TMixItem> &Items)
+{
+    double specified = 0;
+    std::size_t omitted = 0;
+    for (const TMixItem &item : Items) {
+        specified += item.Percentage.value_or(0);
+        omitted += item.Percentage ? 0 : 1;
+    }
+    specified = std::min(specified, 100.0);
+    std::vector<double> weights;
+    double total = 0;
+    for (const TMixItem &item : Items) {
+        weights.push_back(item.Percentage.value_or((100 - specified) / double(std::max<std::size_t>(omitted, 1))));
+        total += weights.back();
+    }
+    const double alphaMultiplier = std::min(total, 100.0) / 100;
+    // Percentages that are all 0% mix as if equal, and leave no alpha.
+    const double scale = total > 0 ? 1 / total : 1;
+    TCssColor mixed = inSpace(Items[0].Color, Space);
+    double weightSoFar = weights[0] * scale;
+    for (std::size_t i = 1; i < Items.size(); ++i) {
+        const double weight = weights[i] * scale;
+        const double together = weightSoFar + weight;
+        const double progress = together == 0 ? 0.5 : weight / together;
+        mixed = Mix_Colors(Space, Method, mixed, Items[i].Color, 1 - progress);
+        weightSoFar = together;
+    }
+    mixed.Alpha *= alphaMultiplier;
+    return mixed;
 }

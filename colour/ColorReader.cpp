@@ -54,73 +54,6 @@ std::optional<TCssColor> hexColour(QStringView digits)
     return c;
 }
 
-TCssColor srgbColour(TColor color, double alpha = 1)
-{
-    const TChannels c = Unpack_Color(color);
-    TCssColor out;
-    out.Coords = {c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0};
-    out.Alpha = alpha;
-    return out;
-}
-
-// The functions that write a colour in one space, with what their
-// components are: the names of their channel keywords, and each
-// component's 100% (0 for a hue).
-struct TFunction {
-    const char *name;
-    TCssSpace space;
-    const char *keywords[3];
-    double full[3];
-};
-
-const TFunction functions[] = {
-    {"rgb", TCssSpace::Srgb, {"r", "g", "b"}, {255, 255, 255}},
-    {"rgba", TCssSpace::Srgb, {"r", "g", "b"}, {255, 255, 255}},
-    {"hsl", TCssSpace::Hsl, {"h", "s", "l"}, {0, 100, 100}},
-    {"hsla", TCssSpace::Hsl, {"h", "s", "l"}, {0, 100, 100}},
-    {"hwb", TCssSpace::Hwb, {"h", "w", "b"}, {0, 100, 100}},
-    {"lab", TCssSpace::Lab, {"l", "a", "b"}, {100, 125, 125}},
-    {"lch", TCssSpace::Lch, {"l", "c", "h"}, {100, 150, 0}},
-    {"oklab", TCssSpace::Oklab, {"l", "a", "b"}, {1, 0.4, 0.4}},
-    {"oklch", TCssSpace::Oklch, {"l", "c", "h"}, {1, 0.4, 0}},
-};
-
-// The spaces of color() and of color-mix()'s "in".
-const struct {
-    const char *name;
-    TCssSpace space;
-} spaceNames[] = {{"srgb", TCssSpace::Srgb},
-                  {"srgb-linear", TCssSpace::SrgbLinear},
-                  {"display-p3", TCssSpace::DisplayP3},
-                  {"a98-rgb", TCssSpace::A98Rgb},
-                  {"prophoto-rgb", TCssSpace::ProphotoRgb},
-                  {"rec2020", TCssSpace::Rec2020},
-                  {"xyz", TCssSpace::XyzD65},
-                  {"xyz-d50", TCssSpace::XyzD50},
-                  {"xyz-d65", TCssSpace::XyzD65},
-                  {"lab", TCssSpace::Lab},
-                  {"lch", TCssSpace::Lch},
-                  {"oklab", TCssSpace::Oklab},
-                  {"oklch", TCssSpace::Oklch},
-                  {"hsl", TCssSpace::Hsl},
-                  {"hwb", TCssSpace::Hwb}};
-
-std::optional<TCssSpace> spaceNamed(const TCssToken &t)
-{
-    if (t.Kind != TCssKind::Ident)
-        return std::nullopt;
-    for (const auto &s : spaceNames) {
-        if (t.Is(QLatin1String(s.name)))
-            return s.space;
-    }
-    return std::nullopt;
-}
-
-bool isRgbOrXyz(TCssSpace space)
-{
-    return int(space) <= int(TCssSpace::XyzD65);
-}
-
 // One component as written: a value, or none.
 struct TComponent {
     std::optional<TCssNumeric> Value; // nothing for none
@@ -133,6 +66,68 @@ struct TKeyword {
     double Value;
     bool Missing;
 };
+using TKeywords = std::vector<TKeyword>;
+
+// What a function's brackets hold, before the grammar of its form sorts
+// it: components, and the commas or the slash between them.
+struct TEntry {
+    TCssKind Kind; // Number for a component, Comma or Slash
+    TComponent Component;
+};
+
+// The components of a function in either form, sorted.
+struct TComponents {
+    std::vector<TComponent> Channels;
+    std::optional<TComponent> Alpha;
+    bool Commas = false;
+};
+
+TColorRefusal refusalOf(TCssFault fault)
+{
+    return fault == TCssFault::NeedsPage ? TColorRefusal::Evaluated : TColorRefusal::NotAColour;
+}
+
+TColorRefusal refusalOf(const TCssToken &token)
+{
+    return Css_Needs_Page(token) ? TColorRefusal::Evaluated : TColorRefusal::NotAColour;
+}
+
+std::optional<double> numberOrPercentage(const TCssNumeric &v, double full)
+{
+    if (v.Type == TCssType::Number)
+        return v.Value;
+    if (v.Type == TCssType::Percentage)
+        return Css_Percentage(v.Value, full);
+    return std::nullopt;
+}
+
+// Degrees; a hue that a calculation made infinite or NaN is 0.
+std::optional<double> hueOf(const TCssNumeric &v)
+{
+    if (v.Type == TCssType::Percentage)
+        return std::nullopt;
+    return std::isfinite(v.Value) ? v.Value : 0.0;
+}
+
+double normalHue(double hue)
+{
+    const double h = std::fmod(hue, 360.0);
+    return h < 0 ? h + 360 : h;
+}
+
+// The comma form: rgb() with numbers alone or percentages alone, hsl()
+// with percentages for saturation and lightness; no none anywhere.
+bool legacyAllowed(TLegacyForm form, const TComponents &c)
+{
+    const auto none = [](const TComponent &x) { return !x.Value; };
+    if (form == TLegacyForm::None || std::any_of(c.Channels.begin(), c.Channels.end(), none)
+        || (c.Alpha && none(*c.Alpha)))
+        return false;
+    const auto typeOf = [&](std::size_t i) { return c.Channels[i].Value->Type; };
+    if (form == TLegacyForm::Rgb)
+        return typeOf(0) != TCssType::Angle && typeOf(1) == typeOf(0) && typeOf(2) == typeOf(0);
+    return typeOf(1) == TCssType::Percentage && typeOf(2) == TCssType::Percentage;
+}
 
 class TReader
 {
@@ -144,12 +139,11 @@ public:
 
     TColorReading Read()
     {
-        std::optional<TCssColor> colour;
-        // A colour name alone is the one place a system colour or
-        // transparent is refused for what it is.
+        // A colour name alone is the one place transparent is refused for
+        // what it is.
         if (t.size() == 1 && t[0].Kind == TCssKind::Ident && t[0].Is(QLatin1String("transparent")))
             return refused(TColorRefusal::Transparent, 0);
-        colour = readColour();
+        const std::optional<TCssColor> colour = readColour();
         if (colour && at != t.size())
             return refused(TColorRefusal::NotAColour, at);
         if (!colour)
@@ -185,6 +179,7 @@ private:
     }
 
     bool atKind(TCssKind kind) const { return at < t.size() && t[at].Kind == kind; }
+    bool atIdent(const char *name) const { return at < t.size() && t[at].IsIdent(QLatin1String(name)); }
 
     std::optional<TCssColor> readColour()
     {
@@ -200,15 +195,7 @@ private:
         }
         case TCssKind::Ident:
             ++at;
-            if (first.Is(QLatin1String("transparent")))
-                return srgbColour(clBlack, 0);
-            if (Css_Needs_Page(first))
-                return fail(here, TColorRefusal::Evaluated);
-            if (Is_System_Color_Name(first.Name))
-                return fail(here, TColorRefusal::SystemColor);
-            if (const std::optional<TColor> named = Named_Color(first.Name))
-                return srgbColour(*named);
-            return fail(here);
+            return namedColour(first, here);
         case TCssKind::Function: {
             if (Css_Needs_Page(first))
                 return fail(here, TColorRefusal::Evaluated);
@@ -223,64 +210,83 @@ private:
         }
     }
 
+    std::optional<TCssColor> namedColour(const TCssToken &name, std::size_t here)
+    {
+        if (name.Is(QLatin1String("transparent")))
+            return Srgb_Color(clBlack, 0);
+        if (Css_Needs_Page(name))
+            return fail(here, TColorRefusal::Evaluated);
+        if (Is_System_Color_Name(name.Name))
+            return fail(here, TColorRefusal::SystemColor);
+        if (const std::optional<TColor> named = Named_Color(name.Name))
+            return Srgb_Color(*named);
+        return fail(here);
+    }
+
     std::optional<TCssColor> readFunction()
     {
         const std::size_t here = at;
         const TCssToken &name = t[at++];
         if (name.Is(QLatin1String("color-mix")))
             return readMix();
-        const bool color = name.Is(QLatin1String("color"));
-        const TFunction *f = nullptr;
-        for (const TFunction &candidate : functions) {
-            if (name.Is(QLatin1String(candidate.name)))
-                f = &candidate;
-        }
-        if (!color && !f)
-            return fail(here);
+        if (name.Is(QLatin1String("color")))
+            return readSpaceFunction(nullptr, here);
+        if (const TSpaceInfo *space = Space_Of_Function(name.Name))
+            return readSpaceFunction(space, here);
+        return fail(here);
+    }
 
-        // A relative colour: its origin, in the function's space.
+    // rgb(), hsl(), ..., or color() (Own nothing) with its space named
+    // inside; either of them relative to an origin.
+    std::optional<TCssColor> readSpaceFunction(const TSpaceInfo *own, std::size_t function)
+    {
         std::optional<TCssColor> origin;
-        if (at < t.size() && t[at].IsIdent(QLatin1String("from"))) {
+        if (atIdent("from")) {
             ++at;
             origin = readColour();
             if (!origin)
                 return std::nullopt;
         }
-        TCssSpace space = f ? f->space : TCssSpace::Srgb;
-        if (color) {
-            const std::optional<TCssSpace> named = at < t.size() ? spaceNamed(t[at]) : std::nullopt;
-            if (!named || !isRgbOrXyz(*named))
+        const TSpaceInfo *space = own;
+        if (!own) {
+            space = at < t.size() && t[at].Kind == TCssKind::Ident ? Space_Named(t[at].Name) : nullptr;
+            if (!space || !space->InColor)
                 return fail(at);
-            space = *named;
             ++at;
         }
-        std::vector<TKeyword> keywords;
-        if (origin) {
-            const TCssColor o = Convert_Color(*origin, space);
-            const bool xyz = space == TCssSpace::XyzD50 || space == TCssSpace::XyzD65;
-            static const char *const rgbNames[] = {"r", "g", "b"};
-            static const char *const xyzNames[] = {"x", "y", "z"};
-            for (std::size_t i = 0; i < 3; ++i) {
-                const char *keyword = color ? (xyz ? xyzNames[i] : rgbNames[i]) : f->keywords[i];
-                const double scale = f && space == TCssSpace::Srgb ? 255 : 1;
-                double value = o.Coords[i] * scale;
-                // A hue stands for its angle in [0, 360), whatever the
-                // origin wrote: an origin of the same space is not converted.
-                if (int(i) == Hue_Index(space)) {
-                    value = std::fmod(value, 360.0);
-                    if (value < 0)
-                        value += 360;
-                }
-                keywords.push_back({keyword, value, o.Missing[i]});
-            }
-            keywords.push_back({"alpha", o.Alpha, o.Missing[3]});
-        }
+        const double scale = own ? own->FunctionScale : 1;
+        const TKeywords keywords = origin ? keywordsOf(*origin, *space, scale) : TKeywords{};
+        const std::optional<TComponents> components = readComponents(keywords);
+        if (!components)
+            return std::nullopt;
+        if (components->Commas
+            && (origin || !own || !legacyAllowed(own->Legacy, *components)))
+            return fail(function);
+        return built(*space, scale, *components, origin ? &keywords : nullptr, own && !origin);
+    }
 
-        // The components, with the commas or the slash between them.
-        struct TEntry {
-            TCssKind Kind; // Number for a component, Comma or Slash
-            TComponent Component;
-        };
+    // A relative colour's keywords: the origin's components in the space
+    // of the function, as the function counts them.
+    static TKeywords keywordsOf(const TCssColor &origin, const TSpaceInfo &space, double scale)
+    {
+        const TCssColor o = Convert_Color(origin, space.Space);
+        TKeywords keywords;
+        for (std::size_t i = 0; i < 3; ++i) {
+            double value = o.Coords[i] * scale;
+            // A hue stands for its angle in [0, 360), whatever the origin
+            // wrote: an origin of the same space is not converted.
+            if (int(i) == Hue_Index(space.Space))
+                value = normalHue(value);
+            keywords.push_back({space.Components[i].Keyword, value, o.Missing[i]});
+        }
+        keywords.push_back({"alpha", o.Alpha, o.Missing[3]});
+        return keywords;
+    }
+
+    // Up to the closing bracket: the components with the commas, or the
+    // slash, between them.
+    std::optional<TComponents> readComponents(const TKeywords &keywords)
+    {
         std::vector<TEntry> entries;
         for (;;) {
             if (at >= t.size())
@@ -302,148 +308,99 @@ private:
                 return std::nullopt;
             entries.push_back({TCssKind::Number, *c});
         }
-        std::vector<TComponent> components;
-        std::optional<TComponent> alpha;
-        const bool commas = std::any_of(entries.begin(), entries.end(), [](const TEntry &e) { return e.Kind == TCssKind::Comma; });
-        if (commas) {
-            // c, c, c or c, c, c, alpha: a comma between each two and nowhere else.
-            if (origin || color)
-                return fail(here);
-            for (std::size_t i = 0; i < entries.size(); ++i) {
-                const bool separator = i % 2 == 1;
-                if ((entries[i].Kind == TCssKind::Comma) != separator || entries[i].Kind == TCssKind::Slash)
-                    return fail(entries[i].Component.Token);
-                if (!separator)
-                    components.push_back(entries[i].Component);
-            }
-            if (entries.size() % 2 == 0)
-                return fail(entries.back().Component.Token);
-            if (components.size() == 4) {
-                alpha = components.back();
-                components.pop_back();
-            }
-            if (components.size() != 3 || !legacyAllowed(name, components, alpha))
-                return fail(here);
-        } else {
-            // c c c [/ alpha]
-            auto slash = std::find_if(entries.begin(), entries.end(), [](const TEntry &e) { return e.Kind == TCssKind::Slash; });
-            for (auto e = entries.begin(); e != slash; ++e)
-                components.push_back(e->Component);
-            if (slash != entries.end()) {
-                if (std::next(slash) == entries.end() || std::next(slash)->Kind != TCssKind::Number)
-                    return fail(slash->Component.Token);
-                if (std::next(slash, 2) != entries.end())
-                    return fail(std::next(slash, 2)->Component.Token);
-                alpha = std::next(slash)->Component;
-            }
-            if (components.size() != 3)
-                return fail(components.size() > 3 ? components[3].Token : here);
-        }
+        const bool commas = std::any_of(entries.begin(), entries.end(),
+                                        [](const TEntry &e) { return e.Kind == TCssKind::Comma; });
+        return commas ? commaForm(entries) : spaceForm(entries);
+    }
 
-        const bool legacyRgb = f && f->space == TCssSpace::Srgb;
-        TCssColor out;
-        out.Space = space;
-        for (std::size_t i = 0; i < 3; ++i) {
-            const TComponent &c = components[i];
-            if (!c.Value) {
-                out.Missing[i] = true;
-                continue;
-            }
-            const double full = f ? f->full[i] : 1;
-            const std::optional<double> v = full == 0 ? hue(*c.Value) : numberOrPercentage(*c.Value, full);
-            if (!v)
-                return fail(c.Token);
-            // rgb() counts its channels to 255; sRGB's 1 is the full channel.
-            out.Coords[i] = legacyRgb ? *v / 255 : *v;
+    // c, c, c or c, c, c, alpha: a comma between each two and nowhere else.
+    std::optional<TComponents> commaForm(const std::vector<TEntry> &entries)
+    {
+        TComponents out;
+        out.Commas = true;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const bool separator = i % 2 == 1;
+            if ((entries[i].Kind == TCssKind::Comma) != separator || entries[i].Kind == TCssKind::Slash)
+                return fail(entries[i].Component.Token);
+            if (!separator)
+                out.Channels.push_back(entries[i].Component);
         }
-        if (alpha) {
-            if (!alpha->Value) {
-                out.Missing[3] = true;
-            } else {
-                const std::optional<double> a = numberOrPercentage(*alpha->Value, 1);
-                if (!a)
-                    return fail(alpha->Token);
-                out.Alpha = std::clamp(*a, 0.0, 1.0);
-            }
-        } else if (origin) {
-            out.Alpha = keywords[3].Value;
-            out.Missing[3] = keywords[3].Missing;
+        if (entries.size() % 2 == 0)
+            return fail(entries.back().Component.Token);
+        if (out.Channels.size() == 4) {
+            out.Alpha = out.Channels.back();
+            out.Channels.pop_back();
         }
-        clampComponents(out, legacyRgb && !origin);
+        if (out.Channels.size() != 3)
+            return fail(entries.empty() ? at : entries.front().Component.Token);
         return out;
     }
 
-    // The comma form: rgb() with numbers alone or percentages alone, hsl()
-    // with percentages for saturation and lightness; no none anywhere.
-    bool legacyAllowed(const TCssToken &name, const std::vector<TComponent> &c, const std::optional<TComponent> &alpha) const
+    // c c c [/ alpha]
+    std::optional<TComponents> spaceForm(const std::vector<TEntry> &entries)
     {
-        const bool rgb = name.Is(QLatin1String("rgb")) || name.Is(QLatin1String("rgba"));
-        const bool hsl = name.Is(QLatin1String("hsl")) || name.Is(QLatin1String("hsla"));
-        if (!rgb && !hsl)
-            return false;
-        if (std::any_of(c.begin(), c.end(), [](const TComponent &x) { return !x.Value; }) || (alpha && !alpha->Value))
-            return false;
-        if (rgb) {
-            const TCssType kind = c[0].Value->Type;
-            return kind != TCssType::Angle
-                   && std::all_of(c.begin(), c.end(), [&](const TComponent &x) { return x.Value->Type == kind; });
+        TComponents out;
+        const auto slash = std::find_if(entries.begin(), entries.end(),
+                                        [](const TEntry &e) { return e.Kind == TCssKind::Slash; });
+        for (auto e = entries.begin(); e != slash; ++e)
+            out.Channels.push_back(e->Component);
+        if (slash != entries.end()) {
+            if (std::next(slash) == entries.end() || std::next(slash)->Kind != TCssKind::Number)
+                return fail(slash->Component.Token);
+            if (std::next(slash, 2) != entries.end())
+                return fail(std::next(slash, 2)->Component.Token);
+            out.Alpha = std::next(slash)->Component;
         }
-        return c[1].Value->Type == TCssType::Percentage && c[2].Value->Type == TCssType::Percentage;
+        if (out.Channels.size() != 3)
+            return fail(out.Channels.size() > 3 ? out.Channels[3].Token : at - 1);
+        return out;
     }
 
-    static std::optional<double> numberOrPercentage(const TCssNumeric &v, double full)
+    // The colour the components write in Space, each as the function
+    // counts it; rgb()'s own channels are clamped, a relative colour's and
+    // color()'s are left for gamut mapping.
+    std::optional<TCssColor> built(const TSpaceInfo &space, double scale, const TComponents &c,
+                                   const TKeywords *origin, bool clampRgb)
     {
-        if (v.Type == TCssType::Number)
-            return v.Value;
-        if (v.Type == TCssType::Percentage)
-            return Css_Percentage(v.Value, full);
-        return std::nullopt;
-    }
-
-    // Degrees; a hue that a calculation made infinite or NaN is 0.
-    static std::optional<double> hue(const TCssNumeric &v)
-    {
-        if (v.Type == TCssType::Percentage)
-            return std::nullopt;
-        return std::isfinite(v.Value) ? v.Value : 0.0;
-    }
-
-    // The ranges CSS clamps components to when it reads them.  rgb()'s own
-    // channels are clamped; a relative colour's, and color()'s, are left
-    // for gamut mapping.
-    static void clampComponents(TCssColor &c, bool clampRgb)
-    {
-        TCoords &v = c.Coords;
-        switch (c.Space) {
-        case TCssSpace::Srgb:
-            if (clampRgb)
-                v = {std::clamp(v[0], 0.0, 1.0), std::clamp(v[1], 0.0, 1.0), std::clamp(v[2], 0.0, 1.0)};
-            break;
-        case TCssSpace::Hsl:
-            v[1] = std::max(v[1], 0.0);
-            break;
-        case TCssSpace::Lab:
-            v[0] = std::clamp(v[0], 0.0, 100.0);
-            break;
-        case TCssSpace::Lch:
-            v[0] = std::clamp(v[0], 0.0, 100.0);
-            v[1] = std::max(v[1], 0.0);
-            break;
-        case TCssSpace::Oklab:
-            v[0] = std::clamp(v[0], 0.0, 1.0);
-            break;
-        case TCssSpace::Oklch:
-            v[0] = std::clamp(v[0], 0.0, 1.0);
-            v[1] = std::max(v[1], 0.0);
-            break;
-        default:
-            break;
+        TCssColor out;
+        out.Space = space.Space;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const TComponent &component = c.Channels[i];
+            if (!component.Value) {
+                out.Missing[i] = true;
+                continue;
+            }
+            const double full = space.Components[i].Full;
+            const std::optional<double> v = full == 0 ? hueOf(*component.Value)
+                                                      : numberOrPercentage(*component.Value, full * scale);
+            if (!v)
+                return fail(component.Token);
+            out.Coords[i] = *v / scale;
         }
+        if (c.Alpha) {
+            if (!c.Alpha->Value) {
+                out.Missing[3] = true;
+            } else {
+                const std::optional<double> a = numberOrPercentage(*c.Alpha->Value, 1);
+                if (!a)
+                    return fail(c.Alpha->Token);
+                out.Alpha = std::clamp(*a, 0.0, 1.0);
+            }
+        } else if (origin) {
+            out.Alpha = (*origin)[3].Value;
+            out.Missing[3] = (*origin)[3].Missing;
+        }
+        Clamp_Components(out);
+        if (clampRgb && space.Legacy == TLegacyForm::Rgb) {
+            for (double &v : out.Coords)
+                v = std::clamp(v, 0.0, 1.0);
+        }
+        return out;
     }
 
     // A number, a percentage, an angle, none, a channel keyword or a math
-    // function; what a calculation makes NaN is 0.
-    std::optional<TComponent> readComponent(const std::vector<TKeyword> &keywords)
+    // function.
+    std::optional<TComponent> readComponent(const TKeywords &keywords)
     {
         const std::size_t here = at;
         const TCssToken &token = t[at];
@@ -451,12 +408,10 @@ private:
         c.Token = here;
         switch (token.Kind) {
         case TCssKind::Number:
-            ++at;
-            c.Value = TCssNumeric{token.Value, TCssType::Number};
-            return c;
         case TCssKind::Percentage:
             ++at;
-            c.Value = TCssNumeric{token.Value, TCssType::Percentage};
+            c.Value = TCssNumeric{token.Value,
+                                  token.Kind == TCssKind::Number ? TCssType::Number : TCssType::Percentage};
             return c;
         case TCssKind::Dimension:
             if (const std::optional<double> degrees = Css_Angle_Degrees(token)) {
@@ -464,7 +419,7 @@ private:
                 c.Value = TCssNumeric{*degrees, TCssType::Angle};
                 return c;
             }
-            return fail(here, Css_Needs_Page(token) ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
+            return fail(here, refusalOf(token));
         case TCssKind::Ident:
             ++at;
             if (token.Is(QLatin1String("none")))
@@ -476,29 +431,33 @@ private:
                     return c;
                 }
             }
-            return fail(here, Css_Needs_Page(token) ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
-        case TCssKind::Function: {
+            return fail(here, refusalOf(token));
+        case TCssKind::Function:
             if (!Is_Css_Math_Function(token))
-                return fail(here, Css_Needs_Page(token) ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
-            TCssMath math(t, [&keywords](const TCssToken &word) -> std::optional<double> {
-                for (const TKeyword &k : keywords) {
-                    if (word.Is(QLatin1String(k.Name)))
-                        return k.Missing ? 0.0 : k.Value;
-                }
-                return std::nullopt;
-            });
-            std::optional<TCssNumeric> v = math.Read(at);
-            if (!v)
-                return fail(math.Fault_At(),
-                            math.Fault() == TCssFault::NeedsPage ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
-            if (std::isnan(v->Value))
-                v->Value = 0;
-            c.Value = v;
-            return c;
-        }
+                return fail(here, refusalOf(token));
+            c.Value = readMath(keywords);
+            return c.Value ? std::optional<TComponent>(c) : std::nullopt;
         default:
             return fail(here);
         }
+    }
+
+    // A math function; what it makes NaN is 0.
+    std::optional<TCssNumeric> readMath(const TKeywords &keywords)
+    {
+        TCssMath math(t, [&keywords](const TCssToken &word) -> std::optional<double> {
+            for (const TKeyword &k : keywords) {
+                if (word.Is(QLatin1String(k.Name)))
+                    return k.Missing ? 0.0 : k.Value;
+            }
+            return std::nullopt;
+        });
+        std::optional<TCssNumeric> v = math.Read(at);
+        if (!v)
+            return fail(math.Fault_At(), refusalOf(math.Fault()));
+        if (std::isnan(v->Value))
+            v->Value = 0;
+        return v;
     }
 
     // A percentage of a mix: a percentage from 0 to 100, or a calculation
@@ -515,8 +474,7 @@ private:
         TCssMath math(t, {});
         const std::optional<TCssNumeric> v = math.Read(at);
         if (!v)
-            return fail(math.Fault_At(),
-                        math.Fault() == TCssFault::NeedsPage ? TColorRefusal::Evaluated : TColorRefusal::NotAColour);
+            return fail(math.Fault_At(), refusalOf(math.Fault()));
         if (v->Type != TCssType::Percentage)
             return fail(here);
         return std::isnan(v->Value) ? 0 : std::clamp(v->Value, 0.0, 100.0);
@@ -527,77 +485,74 @@ private:
         return at < t.size() && (t[at].Kind == TCssKind::Percentage || Is_Css_Math_Function(t[at]));
     }
 
-    // color-mix(in SPACE [METHOD hue], COLOUR [P], COLOUR [P])
+    // color-mix([in SPACE [METHOD hue],] COLOUR [P], ...): one colour or
+    // more, in Oklab where no space is named.
     std::optional<TCssColor> readMix()
     {
-        const std::size_t function = at - 1;
-        if (!(at < t.size() && t[at].IsIdent(QLatin1String("in"))))
-            return fail(at);
-        ++at;
-        const std::optional<TCssSpace> space = at < t.size() ? spaceNamed(t[at]) : std::nullopt;
-        if (!space)
-            return fail(at);
-        ++at;
+        TCssSpace space = TCssSpace::Oklab;
         THueMethod method = THueMethod::Shorter;
-        if (at + 1 < t.size() && t[at].Kind == TCssKind::Ident && t[at + 1].IsIdent(QLatin1String("hue"))) {
-            if (Hue_Index(*space) < 0)
+        if (atIdent("in")) {
+            ++at;
+            if (!readMixMethod(space, method) || !atKind(TCssKind::Comma))
                 return fail(at);
-            static const struct {
-                const char *name;
-                THueMethod method;
-            } methods[] = {{"shorter", THueMethod::Shorter},
-                           {"longer", THueMethod::Longer},
-                           {"increasing", THueMethod::Increasing},
-                           {"decreasing", THueMethod::Decreasing}};
-            const auto known = std::find_if(std::begin(methods), std::end(methods),
-                                            [&](const auto &m) { return t[at].Is(QLatin1String(m.name)); });
-            if (known == std::end(methods))
-                return fail(at);
-            method = known->method;
-            at += 2;
+            ++at;
         }
-        TCssColor colours[2];
-        std::optional<double> percentages[2];
-        for (int i = 0; i < 2; ++i) {
+        std::vector<TMixItem> items;
+        for (;;) {
+            std::optional<TMixItem> item = readMixItem();
+            if (!item)
+                return std::nullopt;
+            items.push_back(*item);
+            if (atKind(TCssKind::Close))
+                break;
             if (!atKind(TCssKind::Comma))
                 return fail(at);
             ++at;
-            if (at >= t.size())
-                return fail(at);
-            if (startsMixPercentage()) {
-                percentages[i] = readMixPercentage();
-                if (!percentages[i])
-                    return std::nullopt;
-            }
-            const std::optional<TCssColor> c = readColour();
-            if (!c)
-                return std::nullopt;
-            colours[i] = *c;
-            if (!percentages[i] && startsMixPercentage()) {
-                percentages[i] = readMixPercentage();
-                if (!percentages[i])
-                    return std::nullopt;
-            }
         }
-        if (!atKind(TCssKind::Close))
-            return fail(at);
         ++at;
+        return Mix_Items(space, method, items);
+    }
 
-        // Percentages as CSS Color 5 normalises them: one given, the other
-        // makes it up to 100; both given, scaled to 100, with what they fell
-        // short of it taken from alpha.  Two that sum to zero make the
-        // function invalid.
-        double p1 = percentages[0].value_or(percentages[1] ? 100 - *percentages[1] : 50);
-        double p2 = percentages[1].value_or(100 - p1);
-        double alphaMultiplier = 1;
-        const double sum = p1 + p2;
-        if (sum == 0)
-            return fail(function);
-        if (sum < 100)
-            alphaMultiplier = sum / 100;
-        TCssColor mixed = Mix_Colors(*space, method, colours[0], colours[1], p1 / (p1 + p2));
-        mixed.Alpha *= alphaMultiplier;
-        return mixed;
+    bool readMixMethod(TCssSpace &space, THueMethod &method)
+    {
+        const TSpaceInfo *named = at < t.size() && t[at].Kind == TCssKind::Ident ? Space_Named(t[at].Name) : nullptr;
+        if (!named)
+            return false;
+        space = named->Space;
+        ++at;
+        if (!(at + 1 < t.size() && t[at].Kind == TCssKind::Ident && t[at + 1].IsIdent(QLatin1String("hue"))))
+            return true;
+        static const struct {
+            const char *name;
+            THueMethod method;
+        } methods[] = {{"shorter", THueMethod::Shorter},
+                       {"longer", THueMethod::Longer},
+                       {"increasing", THueMethod::Increasing},
+                       {"decreasing", THueMethod::Decreasing}};
+        const auto known = std::find_if(std::begin(methods), std::end(methods),
+                                        [&](const auto &m) { return t[at].Is(QLatin1String(m.name)); });
+        if (Hue_Index(space) < 0 || known == std::end(methods))
+            return false;
+        method = known->method;
+        at += 2;
+        return true;
+    }
+
+    // A colour and its percentage, either way round.
+    std::optional<TMixItem> readMixItem()
+    {
+        if (at >= t.size())
+            return fail(at);
+        TMixItem item;
+        if (startsMixPercentage() && !(item.Percentage = readMixPercentage()))
+            return std::nullopt;
+        const std::optional<TCssColor> c = readColour();
+        if (!c)
+            return std::nullopt;
+        item.Color = *c;
+        if (!item.Percentage && startsMixPercentage() && !(item.Percentage = readMixPercentage()))
+            return std::nullopt;
+        return item;
     }
 
     const std::vector<TCssToken> &t;

@@ -1,5 +1,7 @@
 #include "ColorSpaces.h"
 
+#include <QLatin1String>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -226,36 +228,6 @@ TCoords gamutMapped(const TCoords &originOklab)
     return clipped;
 }
 
-// What the screen shows of an sRGB colour that may lie outside [0, 1];
-// OklabOf gives it as OKLab for the gamut mapping, where it is needed.
-template <typename F>
-std::optional<TColor> onScreen(const TCoords &srgb, F oklabOf)
-{
-    if (!finite(srgb))
-        return std::nullopt;
-    if (inGamut(srgb))
-        return eightBit(srgb);
-    const TCoords oklab = oklabOf();
-    if (!finite(oklab))
-        return std::nullopt;
-    const TCoords mapped = gamutMapped(oklab);
-    if (!finite(mapped))
-        return std::nullopt;
-    return eightBit(mapped);
-}
-
-std::optional<TColor> fromSrgb(const TCoords &srgb)
-{
-    return onScreen(srgb, [&] { return oklabOfSrgb(srgb); });
-}
-
-std::optional<TColor> fromXyzD65(const TCoords &xyz)
-{
-    if (!finite(xyz))
-        return std::nullopt;
-    return onScreen(each(xyzToLinSrgb * xyz, gamSrgb), [&] { return oklabOfXyz(xyz); });
-}
-
 double normalHue(double hue)
 {
     const double h = std::fmod(hue, 360.0);
@@ -368,110 +340,197 @@ TCoords srgbOfHwb(double hue, double whiteness, double blackness)
     return each(pure, [&](double c) { return c * (1 - w - b) + w; });
 }
 
-// The space a space is a view of: hsl() and hwb() of sRGB, the polar forms
-// of their rectangular ones.
-TCssSpace baseOf(TCssSpace space)
+
+TCoords same(const TCoords &c)
 {
-    switch (space) {
-    case TCssSpace::Hsl:
-    case TCssSpace::Hwb:
-        return TCssSpace::Srgb;
-    case TCssSpace::Lch:
-        return TCssSpace::Lab;
-    case TCssSpace::Oklch:
-        return TCssSpace::Oklab;
-    default:
-        return space;
-    }
+    return c;
 }
 
-TCoords toBase(TCssSpace space, const TCoords &c)
+TCoords xyzOfXyzD50(const TCoords &c)
 {
-    switch (space) {
-    case TCssSpace::Hsl:
-        return srgbOfHsl(c[0], c[1], c[2]);
-    case TCssSpace::Hwb:
-        return srgbOfHwb(c[0], c[1], c[2]);
-    case TCssSpace::Lch:
-    case TCssSpace::Oklch:
-        return rectangular(c);
-    default:
-        return c;
-    }
+    return d50ToD65 * c;
 }
 
-TCoords fromBase(TCssSpace space, const TCoords &c)
+TCoords xyzD50OfXyz(const TCoords &c)
 {
-    switch (space) {
-    case TCssSpace::Hsl:
-        return hslOfSrgb(c);
-    case TCssSpace::Hwb:
-        return hwbOfSrgb(c);
-    case TCssSpace::Lch:
-        return polar(c, labHueEpsilon);
-    case TCssSpace::Oklch:
-        return polar(c, Oklch_Achromatic);
-    default:
-        return c;
-    }
+    static const TMatrix d65ToD50 = inverse(d50ToD65);
+    return d65ToD50 * c;
 }
 
-// A base space (no view of another) to and from XYZ with the D65 white.
-TCoords xyzOfBase(TCssSpace space, const TCoords &c)
+TCoords xyzOfLinSrgb(const TCoords &c)
 {
-    switch (space) {
-    case TCssSpace::Srgb:
-        return linSrgbToXyz * each(c, linSrgb);
-    case TCssSpace::SrgbLinear:
-        return linSrgbToXyz * c;
-    case TCssSpace::DisplayP3:
-        return linP3ToXyz * each(c, linSrgb);
-    case TCssSpace::A98Rgb:
-        return linA98ToXyz * each(c, linA98);
-    case TCssSpace::ProphotoRgb:
-        return d50ToD65 * (linProphotoToXyzD50 * each(c, linProphoto));
-    case TCssSpace::Rec2020:
-        return lin2020ToXyz * each(c, lin2020);
-    case TCssSpace::XyzD50:
-        return d50ToD65 * c;
-    case TCssSpace::Lab:
-        return d50ToD65 * xyzD50OfLab(c);
-    case TCssSpace::Oklab:
-        return xyzOfOklab(c);
-    default:
-        return c;
-    }
+    return linSrgbToXyz * c;
 }
 
-TCoords baseOfXyz(TCssSpace space, const TCoords &xyz)
+TCoords linSrgbOfXyz(const TCoords &c)
+{
+    return xyzToLinSrgb * c;
+}
+
+TCoords linSrgbOfSrgb(const TCoords &c)
+{
+    return each(c, linSrgb);
+}
+
+TCoords srgbOfLinSrgb(const TCoords &c)
+{
+    return each(c, gamSrgb);
+}
+
+TCoords xyzOfP3(const TCoords &c)
+{
+    return linP3ToXyz * each(c, linSrgb);
+}
+
+TCoords p3OfXyz(const TCoords &c)
 {
     static const TMatrix xyzToLinP3 = inverse(linP3ToXyz);
+    return each(xyzToLinP3 * c, gamSrgb);
+}
+
+TCoords xyzOfA98(const TCoords &c)
+{
+    return linA98ToXyz * each(c, linA98);
+}
+
+TCoords a98OfXyz(const TCoords &c)
+{
     static const TMatrix xyzToLinA98 = inverse(linA98ToXyz);
+    return each(xyzToLinA98 * c, gamA98);
+}
+
+TCoords xyzD50OfProphoto(const TCoords &c)
+{
+    return linProphotoToXyzD50 * each(c, linProphoto);
+}
+
+TCoords prophotoOfXyzD50(const TCoords &c)
+{
     static const TMatrix xyzD50ToLinProphoto = inverse(linProphotoToXyzD50);
+    return each(xyzD50ToLinProphoto * c, gamProphoto);
+}
+
+TCoords xyzOf2020(const TCoords &c)
+{
+    return lin2020ToXyz * each(c, lin2020);
+}
+
+TCoords rec2020OfXyz(const TCoords &c)
+{
     static const TMatrix xyzToLin2020 = inverse(lin2020ToXyz);
-    static const TMatrix d65ToD50 = inverse(d50ToD65);
-    switch (space) {
-    case TCssSpace::Srgb:
-        return each(xyzToLinSrgb * xyz, gamSrgb);
-    case TCssSpace::SrgbLinear:
-        return xyzToLinSrgb * xyz;
-    case TCssSpace::DisplayP3:
-        return each(xyzToLinP3 * xyz, gamSrgb);
-    case TCssSpace::A98Rgb:
-        return each(xyzToLinA98 * xyz, gamA98);
-    case TCssSpace::ProphotoRgb:
-        return each(xyzD50ToLinProphoto * (d65ToD50 * xyz), gamProphoto);
-    case TCssSpace::Rec2020:
-        return each(xyzToLin2020 * xyz, gam2020);
-    case TCssSpace::XyzD50:
-        return d65ToD50 * xyz;
-    case TCssSpace::Lab:
-        return labOfXyzD50(d65ToD50 * xyz);
-    case TCssSpace::Oklab:
-        return oklabOfXyz(xyz);
-    default:
-        return xyz;
+    return each(xyzToLin2020 * c, gam2020);
+}
+
+TCoords lchOfLab(const TCoords &c)
+{
+    return polar(c, labHueEpsilon);
+}
+
+TCoords oklchOfOklab(const TCoords &c)
+{
+    return polar(c, Oklch_Achromatic);
+}
+
+TCoords srgbOfHslCoords(const TCoords &c)
+{
+    return srgbOfHsl(c[0], c[1], c[2]);
+}
+
+TCoords srgbOfHwbCoords(const TCoords &c)
+{
+    return srgbOfHwb(c[0], c[1], c[2]);
+}
+
+constexpr double unbounded = std::numeric_limits<double>::infinity();
+using K = TComponentKind;
+
+constexpr TComponentInfo channel(const char *keyword, K kind)
+{
+    return {keyword, 1, -unbounded, unbounded, kind};
+}
+
+constexpr TComponentInfo hue(const char *keyword)
+{
+    return {keyword, 0, -unbounded, unbounded, K::Hue};
+}
+
+constexpr std::array<TComponentInfo, 3> rgbChannels{
+    {channel("r", K::Red), channel("g", K::Green), channel("b", K::Blue)}};
+constexpr std::array<TComponentInfo, 3> xyzChannels{
+    {channel("x", K::Red), channel("y", K::Green), channel("z", K::Blue)}};
+
+// In TCssSpace's order.
+const TSpaceInfo spaces[] = {
+    {TCssSpace::Srgb, {"srgb"}, true, rgbChannels, TCssSpace::SrgbLinear, linSrgbOfSrgb, srgbOfLinSrgb,
+     {"rgb", "rgba"}, 255, TLegacyForm::Rgb},
+    {TCssSpace::SrgbLinear, {"srgb-linear"}, true, rgbChannels, TCssSpace::XyzD65, xyzOfLinSrgb, linSrgbOfXyz,
+     {}, 1, TLegacyForm::None},
+    {TCssSpace::DisplayP3, {"display-p3"}, true, rgbChannels, TCssSpace::XyzD65, xyzOfP3, p3OfXyz, {}, 1,
+     TLegacyForm::None},
+    {TCssSpace::A98Rgb, {"a98-rgb"}, true, rgbChannels, TCssSpace::XyzD65, xyzOfA98, a98OfXyz, {}, 1,
+     TLegacyForm::None},
+    {TCssSpace::ProphotoRgb, {"prophoto-rgb"}, true, rgbChannels, TCssSpace::XyzD50, xyzD50OfProphoto,
+     prophotoOfXyzD50, {}, 1, TLegacyForm::None},
+    {TCssSpace::Rec2020, {"rec2020"}, true, rgbChannels, TCssSpace::XyzD65, xyzOf2020, rec2020OfXyz, {}, 1,
+     TLegacyForm::None},
+    {TCssSpace::XyzD50, {"xyz-d50"}, true, xyzChannels, TCssSpace::XyzD65, xyzOfXyzD50, xyzD50OfXyz, {}, 1,
+     TLegacyForm::None},
+    {TCssSpace::XyzD65, {"xyz-d65", "xyz"}, true, xyzChannels, TCssSpace::XyzD65, same, same, {}, 1,
+     TLegacyForm::None},
+    {TCssSpace::Lab, {"lab"}, false,
+     {{{"l", 100, 0, 100, K::Lightness}, {"a", 125, -unbounded, unbounded, K::OpponentA},
+       {"b", 125, -unbounded, unbounded, K::OpponentB}}},
+     TCssSpace::XyzD50, xyzD50OfLab, labOfXyzD50, {"lab"}, 1, TLegacyForm::None},
+    {TCssSpace::Lch, {"lch"}, false,
+     {{{"l", 100, 0, 100, K::Lightness}, {"c", 150, 0, unbounded, K::Colorfulness}, hue("h")}},
+     TCssSpace::Lab, rectangular, lchOfLab, {"lch"}, 1, TLegacyForm::None},
+    {TCssSpace::Oklab, {"oklab"}, false,
+     {{{"l", 1, 0, 1, K::Lightness}, {"a", 0.4, -unbounded, unbounded, K::OpponentA},
+       {"b", 0.4, -unbounded, unbounded, K::OpponentB}}},
+     TCssSpace::XyzD65, xyzOfOklab, oklabOfXyz, {"oklab"}, 1, TLegacyForm::None},
+    {TCssSpace::Oklch, {"oklch"}, false,
+     {{{"l", 1, 0, 1, K::Lightness}, {"c", 0.4, 0, unbounded, K::Colorfulness}, hue("h")}},
+     TCssSpace::Oklab, rectangular, oklchOfOklab, {"oklch"}, 1, TLegacyForm::None},
+    {TCssSpace::Hsl, {"hsl"}, false,
+     {{hue("h"), {"s", 100, 0, unbounded, K::Colorfulness}, {"l", 100, -unbounded, unbounded, K::Lightness}}},
+     TCssSpace::Srgb, srgbOfHslCoords, hslOfSrgb, {"hsl", "hsla"}, 1, TLegacyForm::Hsl},
+    {TCssSpace::Hwb, {"hwb"}, false,
+     {{hue("h"), {"w", 100, -unbounded, unbounded, K::Other}, {"b", 100, -unbounded, unbounded, K::Other}}},
+     TCssSpace::Srgb, srgbOfHwbCoords, hwbOfSrgb, {"hwb"}, 1, TLegacyForm::None},
+};
+
+// The spaces a space converts through, itself first, XYZ D65 last.
+struct TChain {
+    std::array<TCssSpace, 8> Spaces{};
+    std::size_t Size = 0;
+    const TCssSpace *begin() const { return Spaces.data(); }
+    const TCssSpace *end() const { return Spaces.data() + Size; }
+};
+
+TChain chainOf(TCssSpace space)
+{
+    TChain chain;
+    chain.Spaces[chain.Size++] = space;
+    while (space != TCssSpace::XyzD65 && chain.Size < chain.Spaces.size()) {
+        space = Space_Info(space).Base;
+        chain.Spaces[chain.Size++] = space;
     }
+    return chain;
+}
+
+// Up the rows from one space to the first the other converts through too,
+// then down to the other.
+TCoords converted(const TCoords &coords, TCssSpace from, TCssSpace to)
+{
+    const TChain up = chainOf(from);
+    const TChain down = chainOf(to);
+    const TCssSpace *meeting = std::find_first_of(down.begin(), down.end(), up.begin(), up.end());
+    TCoords c = coords;
+    for (const TCssSpace *s = up.begin(); *s != *meeting; ++s)
+        c = Space_Info(*s).ToBase(c);
+    for (const TCssSpace *s = meeting; s != down.begin();)
+        c = Space_Info(*--s).FromBase(c);
+    return c;
 }
 
 TCoords withoutMissing(const TCssColor &color)
@@ -484,113 +543,55 @@ TCoords withoutMissing(const TCssColor &color)
     return c;
 }
 
+bool isNamed(const std::array<const char *, 2> &names, QStringView name)
+{
+    return std::any_of(names.begin(), names.end(), [&](const char *n) {
+        return n && name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+    });
+}
+
 } // namespace
 
-std::optional<TColor> Color_From_Hsl(double Hue, double Saturation, double Lightness)
+const TSpaceInfo &Space_Info(TCssSpace Space)
 {
-    if (!std::isfinite(Hue))
-        return std::nullopt;
-    return fromSrgb(srgbOfHsl(Hue, Saturation, Lightness));
+    return spaces[std::size_t(Space)];
 }
 
-std::optional<TColor> Color_From_Hwb(double Hue, double Whiteness, double Blackness)
+const TSpaceInfo *Space_Named(QStringView Name)
 {
-    if (!std::isfinite(Hue))
-        return std::nullopt;
-    return fromSrgb(srgbOfHwb(Hue, Whiteness, Blackness));
-}
-
-std::optional<TColor> Color_From_Rgb_Space(TRgbSpace Space, const TCoords &Rgb)
-{
-    switch (Space) {
-    case TRgbSpace::Srgb:
-        return fromSrgb(Rgb);
-    case TRgbSpace::SrgbLinear:
-        return fromSrgb(each(Rgb, gamSrgb));
-    case TRgbSpace::DisplayP3:
-        return fromXyzD65(linP3ToXyz * each(Rgb, linSrgb));
-    case TRgbSpace::A98Rgb:
-        return fromXyzD65(linA98ToXyz * each(Rgb, linA98));
-    case TRgbSpace::ProphotoRgb:
-        return fromXyzD65(d50ToD65 * (linProphotoToXyzD50 * each(Rgb, linProphoto)));
-    case TRgbSpace::Rec2020:
-        return fromXyzD65(lin2020ToXyz * each(Rgb, lin2020));
+    for (const TSpaceInfo &s : spaces) {
+        if (isNamed(s.Names, Name))
+            return &s;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-std::optional<TColor> Color_From_Xyz(TWhite White, const TCoords &Xyz)
+const TSpaceInfo *Space_Of_Function(QStringView Name)
 {
-    return fromXyzD65(White == TWhite::D50 ? d50ToD65 * Xyz : Xyz);
-}
-
-std::optional<TColor> Color_From_Lab(const TCoords &Lab)
-{
-    return fromXyzD65(d50ToD65 * xyzD50OfLab(Lab));
-}
-
-std::optional<TColor> Color_From_Lch(const TCoords &Lch)
-{
-    if (!finite(Lch))
-        return std::nullopt;
-    return Color_From_Lab(rectangular(Lch));
-}
-
-std::optional<TColor> Color_From_Oklab(const TCoords &Oklab)
-{
-    if (!finite(Oklab))
-        return std::nullopt;
-    const TCoords xyz = xyzOfOklab(Oklab);
-    if (!finite(xyz))
-        return std::nullopt;
-    return onScreen(each(xyzToLinSrgb * xyz, gamSrgb), [&] { return Oklab; });
-}
-
-std::optional<TColor> Color_From_Oklch(const TCoords &Oklch)
-{
-    if (!finite(Oklch))
-        return std::nullopt;
-    return Color_From_Oklab(rectangular(Oklch));
-}
-
-TCoords Oklch_Of(TColor Color)
-{
-    const TChannels c = Unpack_Color(Color);
-    const TCoords oklab = oklabOfSrgb({c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0});
-    return {oklab[0], std::hypot(oklab[1], oklab[2]), normalHue(std::atan2(oklab[2], oklab[1]) * 180 / pi)};
-}
-
-TCoords Srgb_Of_Oklch(const TCoords &Oklch)
-{
-    return srgbOfOklab(rectangular(Oklch));
+    for (const TSpaceInfo &s : spaces) {
+        if (isNamed(s.Functions, Name))
+            return &s;
+    }
+    return nullptr;
 }
 
 int Hue_Index(TCssSpace Space)
 {
-    switch (Space) {
-    case TCssSpace::Hsl:
-    case TCssSpace::Hwb:
-        return 0;
-    case TCssSpace::Lch:
-    case TCssSpace::Oklch:
-        return 2;
-    default:
-        return -1;
+    const auto &c = Space_Info(Space).Components;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (c[i].Kind == TComponentKind::Hue)
+            return int(i);
     }
+    return -1;
 }
 
 TCssColor Convert_Color(const TCssColor &Color, TCssSpace Space)
 {
     if (Color.Space == Space)
         return Color;
-    const TCssSpace from = baseOf(Color.Space);
-    const TCssSpace to = baseOf(Space);
-    TCoords base = toBase(Color.Space, withoutMissing(Color));
-    if (from != to)
-        base = baseOfXyz(to, xyzOfBase(from, base));
     TCssColor out;
     out.Space = Space;
-    out.Coords = fromBase(Space, base);
+    out.Coords = converted(withoutMissing(Color), Color.Space, Space);
     out.Alpha = Color.Alpha;
     out.Missing[3] = Color.Missing[3];
     const int hue = Hue_Index(Space);
@@ -604,31 +605,40 @@ TCssColor Convert_Color(const TCssColor &Color, TCssSpace Space)
 std::optional<TColor> Shown_Color(const TCssColor &Color)
 {
     const TCoords c = withoutMissing(Color);
-    switch (Color.Space) {
-    case TCssSpace::Srgb:
-        return fromSrgb(c);
-    case TCssSpace::SrgbLinear:
-    case TCssSpace::DisplayP3:
-    case TCssSpace::A98Rgb:
-    case TCssSpace::ProphotoRgb:
-    case TCssSpace::Rec2020:
-        return Color_From_Rgb_Space(TRgbSpace(int(Color.Space) - int(TCssSpace::Srgb)), c);
-    case TCssSpace::XyzD50:
-        return Color_From_Xyz(TWhite::D50, c);
-    case TCssSpace::XyzD65:
-        return Color_From_Xyz(TWhite::D65, c);
-    case TCssSpace::Lab:
-        return Color_From_Lab(c);
-    case TCssSpace::Lch:
-        return Color_From_Lch(c);
-    case TCssSpace::Oklab:
-        return Color_From_Oklab(c);
-    case TCssSpace::Oklch:
-        return Color_From_Oklch(c);
-    case TCssSpace::Hsl:
-        return Color_From_Hsl(c[0], c[1], c[2]);
-    case TCssSpace::Hwb:
-        return Color_From_Hwb(c[0], c[1], c[2]);
-    }
-    return std::nullopt;
+    if (!finite(c))
+        return std::nullopt;
+    const TCoords srgb = converted(c, Color.Space, TCssSpace::Srgb);
+    if (!finite(srgb))
+        return std::nullopt;
+    if (inGamut(srgb))
+        return eightBit(srgb);
+    const TCoords oklab = converted(c, Color.Space, TCssSpace::Oklab);
+    if (!finite(oklab))
+        return std::nullopt;
+    const TCoords mapped = gamutMapped(oklab);
+    if (!finite(mapped))
+        return std::nullopt;
+    return eightBit(mapped);
+}
+
+void Clamp_Components(TCssColor &Color)
+{
+    const auto &info = Space_Info(Color.Space).Components;
+    for (std::size_t i = 0; i < 3; ++i)
+        Color.Coords[i] = std::clamp(Color.Coords[i], info[i].Least, info[i].Most);
+}
+
+TCssColor Srgb_Color(TColor Color, double Alpha)
+{
+    const TChannels c = Unpack_Color(Color);
+    TCssColor out;
+    out.Coords = {c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0};
+    out.Alpha = Alpha;
+    return out;
+}
+
+TCoords Oklch_Of(TColor Color)
+{
+    const TCoords oklab = converted(Srgb_Color(Color).Coords, TCssSpace::Srgb, TCssSpace::Oklab);
+    return {oklab[0], std::hypot(oklab[1], oklab[2]), normalHue(std::atan2(oklab[2], oklab[1]) * 180 / pi)};
 }

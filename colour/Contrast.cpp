@@ -85,7 +85,7 @@ std::optional<TPassingText> Nearest_Passing_Text(TColor Text, TColor Background,
     // rounds the other way first.
     const bool grey = oklch[1] < Oklch_Achromatic;
     const auto colourAt = [&](double lightness) {
-        const std::optional<TColor> c = Color_From_Oklch({lightness, grey ? 0.0 : oklch[1], oklch[2]});
+        const std::optional<TColor> c = Shown_Color(Css_Color(TCssSpace::Oklch, {lightness, grey ? 0.0 : oklch[1], oklch[2]}));
         if (!c || !grey)
             return c;
         const int level = Unpack_Color(*c).Green;

@@ -56,6 +56,182 @@ double roundTo(const TCssToken *strategy, double value, double step)
     return std::abs(lower) < std::abs(upper) || value == lower ? lower : upper; // to-zero
 }
 
+
+using TArgs = std::vector<TCssNumeric>;
+using TResult = std::optional<TCssNumeric>;
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+TCssNumeric number(double v)
+{
+    return {v, TCssType::Number};
+}
+
+TCssNumeric angle(double radians)
+{
+    return {radians * 180 / pi, TCssType::Angle};
+}
+
+// The arguments of one type, as min(), max(), clamp() and hypot() take them.
+bool same(const TArgs &a)
+{
+    return allOfType(a, a[0].Type);
+}
+
+TResult minOrMax(const TArgs &a, bool min)
+{
+    if (!same(a))
+        return std::nullopt;
+    double v = a[0].Value;
+    for (const TCssNumeric &x : a)
+        v = std::isnan(x.Value) || std::isnan(v) ? nan : min ? std::min(v, x.Value) : std::max(v, x.Value);
+    return TCssNumeric{v, a[0].Type};
+}
+
+TResult clampOf(const TArgs &a)
+{
+    if (a.size() != 3 || !same(a))
+        return std::nullopt;
+    if (std::isnan(a[0].Value) || std::isnan(a[1].Value) || std::isnan(a[2].Value))
+        return TCssNumeric{nan, a[0].Type};
+    return TCssNumeric{std::max(a[0].Value, std::min(a[1].Value, a[2].Value)), a[0].Type};
+}
+
+// mod() takes the sign of its divisor, rem() of its dividend.
+TResult modOrRem(const TArgs &a, bool mod)
+{
+    if (a.size() != 2 || !same(a))
+        return std::nullopt;
+    const double x = a[0].Value;
+    const double y = a[1].Value;
+    const auto of = [&](double v) { return TCssNumeric{v, a[0].Type}; };
+    if (y == 0 || std::isinf(x))
+        return of(nan);
+    if (!mod)
+        return of(std::isinf(y) ? x : std::fmod(x, y));
+    if (std::isinf(y))
+        return of((x == 0 || (x > 0) == (y > 0)) ? x : nan);
+    double r = std::fmod(x, y);
+    if (r != 0 && (r < 0) != (y < 0))
+        r += y;
+    return of(r);
+}
+
+TResult signOf(const TArgs &a)
+{
+    if (a.size() != 1)
+        return std::nullopt;
+    const double v = a[0].Value;
+    return number(std::isnan(v) ? v : v > 0 ? 1.0 : v < 0 ? -1.0 : v);
+}
+
+TResult hypotOf(const TArgs &a)
+{
+    if (!same(a))
+        return std::nullopt;
+    double sumOfSquares = 0;
+    for (const TCssNumeric &x : a)
+        sumOfSquares += x.Value * x.Value;
+    return TCssNumeric{std::sqrt(sumOfSquares), a[0].Type};
+}
+
+// A function of one number or angle that gives a number (sin(), cos(), tan()).
+template <double (*F)(double)>
+TResult trigonometric(const TArgs &a)
+{
+    if (a.size() != 1 || a[0].Type == TCssType::Percentage)
+        return std::nullopt;
+    return number(F(radians(a[0])));
+}
+
+// A function of one number that gives an angle (asin(), acos(), atan()).
+template <double (*F)(double)>
+TResult inverseTrigonometric(const TArgs &a)
+{
+    if (a.size() != 1 || a[0].Type != TCssType::Number)
+        return std::nullopt;
+    return angle(F(a[0].Value));
+}
+
+// A function of one number that gives a number (sqrt(), exp()).
+template <double (*F)(double)>
+TResult ofNumber(const TArgs &a)
+{
+    if (a.size() != 1 || a[0].Type != TCssType::Number)
+        return std::nullopt;
+    return number(F(a[0].Value));
+}
+
+double sinOf(double v) { return std::sin(v); }
+double cosOf(double v) { return std::cos(v); }
+double tanOf(double v) { return std::tan(v); }
+double asinOf(double v) { return std::asin(v); }
+double acosOf(double v) { return std::acos(v); }
+double atanOf(double v) { return std::atan(v); }
+double sqrtOf(double v) { return std::sqrt(v); }
+double expOf(double v) { return std::exp(v); }
+
+struct TMathFunction {
+    const char *Name;
+    TResult (*Evaluate)(const TArgs &, const TCssToken *strategy);
+};
+
+// The math functions of CSS Values 4, each with its arguments' rule.
+const TMathFunction mathFunctions[] = {
+    {"calc", [](const TArgs &a, const TCssToken *) { return a.size() == 1 ? TResult(a[0]) : std::nullopt; }},
+    {"min", [](const TArgs &a, const TCssToken *) { return minOrMax(a, true); }},
+    {"max", [](const TArgs &a, const TCssToken *) { return minOrMax(a, false); }},
+    {"clamp", [](const TArgs &a, const TCssToken *) { return clampOf(a); }},
+    {"round",
+     [](const TArgs &a, const TCssToken *strategy) -> TResult {
+         if (a.size() == 2 ? !same(a) : !(a.size() == 1 && a[0].Type == TCssType::Number))
+             return std::nullopt;
+         return TCssNumeric{roundTo(strategy, a[0].Value, a.size() == 2 ? a[1].Value : 1), a[0].Type};
+     }},
+    {"mod", [](const TArgs &a, const TCssToken *) { return modOrRem(a, true); }},
+    {"rem", [](const TArgs &a, const TCssToken *) { return modOrRem(a, false); }},
+    {"abs",
+     [](const TArgs &a, const TCssToken *) {
+         return a.size() == 1 ? TResult(TCssNumeric{std::abs(a[0].Value), a[0].Type}) : std::nullopt;
+     }},
+    {"sign", [](const TArgs &a, const TCssToken *) { return signOf(a); }},
+    {"sin", [](const TArgs &a, const TCssToken *) { return trigonometric<sinOf>(a); }},
+    {"cos", [](const TArgs &a, const TCssToken *) { return trigonometric<cosOf>(a); }},
+    {"tan", [](const TArgs &a, const TCssToken *) { return trigonometric<tanOf>(a); }},
+    {"asin", [](const TArgs &a, const TCssToken *) { return inverseTrigonometric<asinOf>(a); }},
+    {"acos", [](const TArgs &a, const TCssToken *) { return inverseTrigonometric<acosOf>(a); }},
+    {"atan", [](const TArgs &a, const TCssToken *) { return inverseTrigonometric<atanOf>(a); }},
+    {"atan2",
+     [](const TArgs &a, const TCssToken *) {
+         return a.size() == 2 && same(a) ? TResult(angle(std::atan2(a[0].Value, a[1].Value))) : std::nullopt;
+     }},
+    {"pow",
+     [](const TArgs &a, const TCssToken *) {
+         return a.size() == 2 && allOfType(a, TCssType::Number) ? TResult(number(std::pow(a[0].Value, a[1].Value)))
+                                                                : std::nullopt;
+     }},
+    {"sqrt", [](const TArgs &a, const TCssToken *) { return ofNumber<sqrtOf>(a); }},
+    {"hypot", [](const TArgs &a, const TCssToken *) { return hypotOf(a); }},
+    {"log",
+     [](const TArgs &a, const TCssToken *) -> TResult {
+         if ((a.size() != 1 && a.size() != 2) || !allOfType(a, TCssType::Number))
+             return std::nullopt;
+         return number(a.size() == 1 ? std::log(a[0].Value) : std::log(a[0].Value) / std::log(a[1].Value));
+     }},
+    {"exp", [](const TArgs &a, const TCssToken *) { return ofNumber<expOf>(a); }},
+};
+
+const TMathFunction *mathFunction(const TCssToken &t)
+{
+    if (t.Kind != TCssKind::Function)
+        return nullptr;
+    for (const TMathFunction &f : mathFunctions) {
+        if (t.Is(QLatin1String(f.Name)))
+            return &f;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TCssMath::TCssMath(const std::vector<TCssToken> &Tokens, TCssKeywords Keywords)
@@ -110,9 +286,8 @@ std::optional<TCssNumeric> TCssMath::function()
     const TCssToken &name = tokens[at++];
     if (Css_Needs_Page(name))
         return fail(start, TCssFault::NeedsPage);
-    if (!Is_Css_Math_Function(name))
-        return fail(start);
-    if (++depth > deepest)
+    const TMathFunction *f = mathFunction(name);
+    if (!f || ++depth > deepest)
         return fail(start);
     struct TLeave {
         int &depth;
@@ -126,82 +301,12 @@ std::optional<TCssNumeric> TCssMath::function()
         strategy = &tokens[at];
         at += 2;
     }
-    const std::optional<std::vector<TCssNumeric>> parsed = arguments();
+    const std::optional<TArgs> parsed = arguments();
     if (!parsed)
         return std::nullopt;
-    const std::vector<TCssNumeric> &a = *parsed;
-    const std::size_t n = a.size();
-    const TCssType first = a[0].Type;
-    const auto same = [&] { return allOfType(a, first); };
-    const auto number = [](double v) { return TCssNumeric{v, TCssType::Number}; };
-    const auto angle = [](double radians) { return TCssNumeric{radians * 180 / pi, TCssType::Angle}; };
-
-    if (name.Is(QLatin1String("calc")) && n == 1)
-        return a[0];
-    if ((name.Is(QLatin1String("min")) || name.Is(QLatin1String("max"))) && same()) {
-        const bool min = name.Is(QLatin1String("min"));
-        double v = a[0].Value;
-        for (const TCssNumeric &x : a) {
-            if (std::isnan(x.Value) || std::isnan(v))
-                v = std::numeric_limits<double>::quiet_NaN();
-            else
-                v = min ? std::min(v, x.Value) : std::max(v, x.Value);
-        }
-        return TCssNumeric{v, first};
-    }
-    if (name.Is(QLatin1String("clamp")) && n == 3 && same()) {
-        if (std::isnan(a[0].Value) || std::isnan(a[1].Value) || std::isnan(a[2].Value))
-            return TCssNumeric{std::numeric_limits<double>::quiet_NaN(), first};
-        return TCssNumeric{std::max(a[0].Value, std::min(a[1].Value, a[2].Value)), first};
-    }
-    if (name.Is(QLatin1String("round")) && (n == 2 ? same() : n == 1 && first == TCssType::Number))
-        return TCssNumeric{roundTo(strategy, a[0].Value, n == 2 ? a[1].Value : 1), first};
-    if ((name.Is(QLatin1String("mod")) || name.Is(QLatin1String("rem"))) && n == 2 && same()) {
-        const double x = a[0].Value;
-        const double y = a[1].Value;
-        if (y == 0 || std::isinf(x))
-            return TCssNumeric{std::numeric_limits<double>::quiet_NaN(), first};
-        if (name.Is(QLatin1String("rem")))
-            return TCssNumeric{std::isinf(y) ? x : std::fmod(x, y), first};
-        // mod() takes the sign of its divisor.
-        if (std::isinf(y))
-            return TCssNumeric{(x == 0 || (x > 0) == (y > 0)) ? x : std::numeric_limits<double>::quiet_NaN(), first};
-        double r = std::fmod(x, y);
-        if (r != 0 && (r < 0) != (y < 0))
-            r += y;
-        return TCssNumeric{r, first};
-    }
-    if (name.Is(QLatin1String("abs")) && n == 1)
-        return TCssNumeric{std::abs(a[0].Value), first};
-    if (name.Is(QLatin1String("sign")) && n == 1) {
-        const double v = a[0].Value;
-        return number(std::isnan(v) ? v : v > 0 ? 1.0 : v < 0 ? -1.0 : v);
-    }
-    if (isAny(name, {"sin", "cos", "tan"}) && n == 1 && first != TCssType::Percentage) {
-        const double r = radians(a[0]);
-        return number(name.Is(QLatin1String("sin")) ? std::sin(r) : name.Is(QLatin1String("cos")) ? std::cos(r) : std::tan(r));
-    }
-    if (isAny(name, {"asin", "acos", "atan"}) && n == 1 && first == TCssType::Number) {
-        const double v = a[0].Value;
-        return angle(name.Is(QLatin1String("asin")) ? std::asin(v) : name.Is(QLatin1String("acos")) ? std::acos(v) : std::atan(v));
-    }
-    if (name.Is(QLatin1String("atan2")) && n == 2 && same())
-        return angle(std::atan2(a[0].Value, a[1].Value));
-    if (name.Is(QLatin1String("pow")) && n == 2 && allOfType(a, TCssType::Number))
-        return number(std::pow(a[0].Value, a[1].Value));
-    if (name.Is(QLatin1String("sqrt")) && n == 1 && first == TCssType::Number)
-        return number(std::sqrt(a[0].Value));
-    if (name.Is(QLatin1String("hypot")) && same()) {
-        double sumOfSquares = 0;
-        for (const TCssNumeric &x : a)
-            sumOfSquares += x.Value * x.Value;
-        return TCssNumeric{std::sqrt(sumOfSquares), first};
-    }
-    if (name.Is(QLatin1String("log")) && (n == 1 || n == 2) && allOfType(a, TCssType::Number))
-        return number(n == 1 ? std::log(a[0].Value) : std::log(a[0].Value) / std::log(a[1].Value));
-    if (name.Is(QLatin1String("exp")) && n == 1 && first == TCssType::Number)
-        return number(std::exp(a[0].Value));
-    return fail(start); // the wrong number of arguments, or of the wrong types
+    const TResult result = f->Evaluate(*parsed, strategy);
+    // The wrong number of arguments, or of the wrong types.
+    return result ? result : fail(start);
 }
 
 // Terms joined by + and -, which CSS wants white space on both sides of.
@@ -223,27 +328,34 @@ std::optional<TCssNumeric> TCssMath::sum()
     return left;
 }
 
+// Factors joined by * and /, their units multiplied and divided as CSS
+// Values 4 types them: an angle over an angle is a number.  What is left
+// must be a number, a percentage or an angle.
 std::optional<TCssNumeric> TCssMath::product()
 {
     std::optional<TCssNumeric> left = value();
-    while (left && at < tokens.size()
-           && (tokens[at].Kind == TCssKind::Star || tokens[at].Kind == TCssKind::Slash)) {
-        const std::size_t op = at++;
+    if (!left)
+        return std::nullopt;
+    int angles = left->Type == TCssType::Angle ? 1 : 0;
+    int percents = left->Type == TCssType::Percentage ? 1 : 0;
+    std::size_t lastOp = at;
+    while (at < tokens.size() && (tokens[at].Kind == TCssKind::Star || tokens[at].Kind == TCssKind::Slash)) {
+        lastOp = at++;
         const std::optional<TCssNumeric> right = value();
         if (!right)
             return std::nullopt;
-        if (tokens[op].Kind == TCssKind::Star) {
-            if (left->Type != TCssType::Number && right->Type != TCssType::Number)
-                return fail(op);
-            left = TCssNumeric{left->Value * right->Value,
-                               left->Type == TCssType::Number ? right->Type : left->Type};
-        } else {
-            if (right->Type != TCssType::Number)
-                return fail(op);
-            left->Value /= right->Value;
-        }
+        const int power = tokens[lastOp].Kind == TCssKind::Star ? 1 : -1;
+        angles += right->Type == TCssType::Angle ? power : 0;
+        percents += right->Type == TCssType::Percentage ? power : 0;
+        left->Value = power > 0 ? left->Value * right->Value : left->Value / right->Value;
     }
-    return left;
+    if (angles == 0 && percents == 0)
+        return TCssNumeric{left->Value, TCssType::Number};
+    if (angles == 1 && percents == 0)
+        return TCssNumeric{left->Value, TCssType::Angle};
+    if (angles == 0 && percents == 1)
+        return TCssNumeric{left->Value, TCssType::Percentage};
+    return fail(lastOp);
 }
 
 std::optional<TCssNumeric> TCssMath::value()
@@ -305,9 +417,7 @@ std::optional<TCssNumeric> TCssMath::value()
 
 bool Is_Css_Math_Function(const TCssToken &Token)
 {
-    return Token.Kind == TCssKind::Function
-           && isAny(Token, {"calc", "min", "max", "clamp", "round", "mod", "rem", "abs", "sign", "sin", "cos", "tan",
-                            "asin", "acos", "atan", "atan2", "pow", "sqrt", "hypot", "log", "exp"});
+    return mathFunction(Token) != nullptr;
 }
 
 bool Css_Needs_Page(const TCssToken &Token)

@@ -11,8 +11,9 @@
 // resolved when the colour is read: calc(), min(), max(), clamp(), round(),
 // mod(), rem(), abs(), sign(), the trigonometric functions, pow(), sqrt(),
 // hypot(), log(), exp(), and the constants e, pi, infinity, -infinity and
-// NaN, on numbers, percentages and angles.  A sum takes one type; a product
-// takes a number on one side at least; a quotient a number on the right.
+// NaN, on numbers, percentages and angles.  A sum takes one type; products
+// and quotients multiply and divide their units, and must leave a number,
+// a percentage or an angle.
 
 enum class TCssType { Number, Percentage, Angle };
 

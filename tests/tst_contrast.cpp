@@ -188,7 +188,7 @@ void TestContrast::nearestPassingText()
     const double direction = found->Lightness > oklch[0] ? 1 : -1;
     constexpr double fine = 1e-5;
     for (double d = fine; d < distance - fine; d += fine) {
-        const std::optional<TColor> closer = Color_From_Oklch({oklch[0] + direction * d, oklch[1], oklch[2]});
+        const std::optional<TColor> closer = Shown_Color(Css_Color(TCssSpace::Oklch, {oklch[0] + direction * d, oklch[1], oklch[2]}));
         QVERIFY(closer);
         QVERIFY2(wcagRatio(*closer, background) < threshold,
                  qPrintable(hex(*closer) + QLatin1String(" is closer and passes too")));
