@@ -72,146 +72,285 @@ TDecimal wrapped(TDecimal hue)
 }
 
 using TDecimals = std::array<TDecimal, 3>;
-// How far the channels of the colour that numbers give lie from the
-// colour's, at the farthest, in steps of 1/255: infinite where they do not
-// read back as the colour at all.
-using TDeviation = std::function<double(const TCoords &)>;
+
+// What a reader makes of three numbers: how far each channel of the colour
+// they give lies from the colour's, signed, in steps of 1/255, before any
+// gamut mapping; and whether the screen shows the colour for them at all.
+struct TReadBack {
+    std::function<TCoords(const TCoords &)> Offsets;
+    std::function<bool(const TCoords &)> Shows;
+};
 
 TCoords values(const TDecimals &d)
 {
     return {d[0].Value(), d[1].Value(), d[2].Value()};
 }
 
-// The shortest text of the three numbers whose every channel lies within
-// the margin inside its rounding interval: no number can lose a decimal,
-// rounded either way, and still pass; and of the texts of that length
-// within reach, the one closest to the colour.  Hue is the index of the
-// number that is a hue.
-TDecimals shortest(const TCoords &exact, int hue, const TDeviation &deviation)
+int lengthOf(const TDecimals &d)
 {
-    constexpr double within = 0.5 - margin;
-    const auto asHue = [&](std::size_t i, TDecimal d) { return int(i) == hue ? wrapped(d) : d; };
+    return d[0].Length() + d[1].Length() + d[2].Length();
+}
+
+// The shortest text of the three numbers whose every channel lies within
+// the margin inside its rounding interval, and of the texts of that length
+// the one closest to the colour.  Hue is the index of the number that is a
+// hue.
+class TShortest
+{
+public:
+    TShortest(const TCoords &Exact, int Hue, TReadBack Read)
+        : exact(Exact)
+        , hue(Hue)
+        , read(std::move(Read))
+    {
+    }
+
+    TDecimals Find() const
+    {
+        TDecimals text = starting();
+        double current = deviation(text);
+        if (!(current <= within))
+            return text; // nothing within the margin: the closest a double says
+        while (shortenOne(text, current)) {
+        }
+        // Numbers shortened one at a time can stop where shortening two at
+        // once, or moving one a unit, would go further.
+        for (int longest = lengthOf(text) + 1; lengthOf(text) < longest;) {
+            longest = lengthOf(text);
+            text = nearby(text, current);
+        }
+        return text;
+    }
+
+private:
+    static constexpr double within = 0.5 - margin;
+
+    // The farthest channel from the colour's, in steps: infinite where
+    // the numbers do not show the colour.
+    double deviation(const TDecimals &d) const
+    {
+        const TCoords v = values(d);
+        const TCoords o = read.Offsets(v);
+        double most = 0;
+        for (double c : o)
+            most = std::isnan(c) ? std::numeric_limits<double>::infinity() : std::max(most, std::abs(c));
+        return most <= 0.5 && read.Shows(v) ? most : std::numeric_limits<double>::infinity();
+    }
+
+    TDecimal asHue(std::size_t i, TDecimal d) const { return int(i) == hue ? wrapped(d) : d; }
+
     // With Decimals places, the decimal just below the exact number or just
     // above it: where one of that length passes, so does one of these.
-    const auto bracket = [&](std::size_t i, int decimals, bool above) {
+    TDecimal bracket(std::size_t i, int decimals, bool above) const
+    {
         const double scaled = exact[i] * powersOfTen[decimals];
         return asHue(i, normal(qint64(above ? std::ceil(scaled) : std::floor(scaled)), decimals));
-    };
-
-    // Start where each number has a few decimals more than it needs alone.
-    TDecimals text;
-    double current = std::numeric_limits<double>::infinity();
-    for (int extra = 3; extra <= decimalsAtMost && !(current <= within); extra += 3) {
-        for (std::size_t i = 0; i < 3; ++i) {
-            int alone = decimalsAlone;
-            for (int k = 0; k < decimalsAlone; ++k) {
-                TCoords trial = exact;
-                trial[i] = asHue(i, rounded(exact[i], k)).Value();
-                if (deviation(trial) <= within) {
-                    alone = k;
-                    break;
-                }
-            }
-            text[i] = asHue(i, rounded(exact[i], std::min(decimalsAtMost, alone + extra)));
-        }
-        current = deviation(values(text));
     }
-    if (!(current <= within))
-        return text; // nothing within the margin: the closest a double says
 
-    // Shorten one number at a time, taking the move that saves most, until
-    // none passes; then, of the texts as short, move to the closest, which
-    // may let a number be shortened again.
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (;;) {
-            std::optional<TDecimals> best;
-            int bestSaving = 0;
-            double bestDeviation = within;
+    // Each number with a few decimals more than it needs alone.
+    TDecimals starting() const
+    {
+        TDecimals text;
+        for (int extra = 3; extra <= decimalsAtMost; extra += 3) {
             for (std::size_t i = 0; i < 3; ++i) {
-                for (int k = 0; k < text[i].Decimals; ++k) {
-                    for (const bool above : {false, true}) {
-                        TDecimals trial = text;
-                        trial[i] = bracket(i, k, above);
-                        const int saving = text[i].Length() - trial[i].Length();
-                        if (saving <= 0 || saving < bestSaving)
-                            continue;
-                        const double d = deviation(values(trial));
-                        if (d <= within && (saving > bestSaving || d < bestDeviation)) {
-                            best = trial;
-                            bestSaving = saving;
-                            bestDeviation = d;
-                        }
+                int alone = decimalsAlone;
+                for (int k = 0; k < decimalsAlone; ++k) {
+                    TDecimals trial{rounded(exact[0], decimalsAtMost), rounded(exact[1], decimalsAtMost),
+                                    rounded(exact[2], decimalsAtMost)};
+                    trial[i] = asHue(i, rounded(exact[i], k));
+                    if (deviation(trial) <= within) {
+                        alone = k;
+                        break;
+                    }
+                }
+                text[i] = asHue(i, rounded(exact[i], std::min(decimalsAtMost, alone + extra)));
+            }
+            if (deviation(text) <= within)
+                break;
+        }
+        return text;
+    }
+
+    // The one number that saves most by losing decimals, rounded either way.
+    bool shortenOne(TDecimals &text, double &current) const
+    {
+        std::optional<TDecimals> best;
+        int bestSaving = 0;
+        double bestDeviation = within;
+        for (std::size_t i = 0; i < 3; ++i) {
+            for (int k = 0; k < text[i].Decimals; ++k) {
+                for (const bool above : {false, true}) {
+                    TDecimals trial = text;
+                    trial[i] = bracket(i, k, above);
+                    const int saving = text[i].Length() - trial[i].Length();
+                    if (saving <= 0 || saving < bestSaving)
+                        continue;
+                    const double d = deviation(trial);
+                    if (d <= within && (saving > bestSaving || d < bestDeviation)) {
+                        best = trial;
+                        bestSaving = saving;
+                        bestDeviation = d;
                     }
                 }
             }
-            if (!best)
-                break;
+        }
+        if (best) {
             text = *best;
             current = bestDeviation;
         }
+        return bool(best);
+    }
+
+    // A number as it may be written near the exact one, and how far from it.
+    struct TChoice {
+        TDecimal Text;
+        double Offset;
+        int Length;
+    };
+
+    // For each number: up to two decimals fewer than Text's, a unit either
+    // side of the exact number and one more.
+    std::array<std::vector<TChoice>, 3> choicesNear(const TDecimals &text) const
+    {
+        std::array<std::vector<TChoice>, 3> choices;
         for (std::size_t i = 0; i < 3; ++i) {
-            for (const bool above : {false, true}) {
-                TDecimals trial = text;
-                trial[i] = bracket(i, text[i].Decimals, above);
-                if (trial[i].Length() != text[i].Length())
+            for (int d = std::max(0, text[i].Decimals - 2); d <= text[i].Decimals; ++d) {
+                const qint64 below = qint64(std::floor(exact[i] * powersOfTen[d]));
+                for (qint64 m = below - 1; m <= below + 2; ++m) {
+                    if (m < 0)
+                        continue;
+                    const TDecimal written = asHue(i, normal(m, d));
+                    choices[i].push_back({written, double(m) / powersOfTen[d] - exact[i], written.Length()});
+                }
+            }
+        }
+        return choices;
+    }
+
+    struct TTrial {
+        int Length;
+        double Estimate;
+        TDecimals Text;
+    };
+
+    // The texts that may pass with two numbers near the exact ones and the
+    // third, Free, where it best makes up for their moves, by the channels'
+    // slopes: a unit either side of that.
+    void addTrials(std::vector<TTrial> &trials, const TDecimals &text, std::size_t free, const TCoords &base,
+                   const std::array<TCoords, 3> &slope, const std::array<std::vector<TChoice>, 3> &choices) const
+    {
+        constexpr double slack = 0.05;
+        const std::size_t one = (free + 1) % 3;
+        const std::size_t two = (free + 2) % 3;
+        const TCoords &s = slope[free];
+        const double ss = s[0] * s[0] + s[1] * s[1] + s[2] * s[2];
+        const int longest = lengthOf(text);
+        for (const TChoice &a : choices[one]) {
+            for (const TChoice &b : choices[two]) {
+                // The free number takes one character at least.
+                if (a.Length + b.Length + 1 > longest)
                     continue;
-                const double d = deviation(values(trial));
-                if (d < current) {
-                    text = trial;
-                    current = d;
-                    moved = true;
+                TCoords r;
+                for (std::size_t c = 0; c < 3; ++c)
+                    r[c] = base[c] + slope[one][c] * a.Offset + slope[two][c] * b.Offset;
+                const double x = ss > 0 ? -(r[0] * s[0] + r[1] * s[1] + r[2] * s[2]) / ss : 0;
+                for (int d = std::max(0, text[free].Decimals - 2); d <= text[free].Decimals; ++d) {
+                    const qint64 middle = std::llround((exact[free] + x) * powersOfTen[d]);
+                    for (qint64 m = std::max<qint64>(0, middle - 1); m <= middle + 1; ++m) {
+                        const double offset = double(m) / powersOfTen[d] - exact[free];
+                        double estimate = 0;
+                        for (std::size_t c = 0; c < 3; ++c)
+                            estimate = std::max(estimate, std::abs(r[c] + s[c] * offset));
+                        if (estimate > within + slack)
+                            continue;
+                        TDecimals trial;
+                        trial[one] = a.Text;
+                        trial[two] = b.Text;
+                        trial[free] = asHue(free, normal(m, d));
+                        const int length = a.Length + b.Length + trial[free].Length();
+                        if (length <= longest)
+                            trials.push_back({length, estimate, trial});
+                    }
                 }
             }
         }
     }
-    return text;
-}
 
-// How far sRGB channels (1 the full channel) lie from Color's.
-double farthest(const TCoords &srgb, TColor color)
-{
-    const TChannels c = Unpack_Color(color);
-    const int target[] = {c.Red, c.Green, c.Blue};
-    double most = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const double d = std::abs(srgb[i] * 255 - target[i]);
-        most = std::isnan(d) ? std::numeric_limits<double>::infinity() : std::max(most, d);
+    // Of the texts no longer than Text near the exact numbers, the shortest
+    // that passes, and of those the closest.  The channels are first
+    // estimated by how each number moves them, so that only texts that may
+    // pass are read.
+    TDecimals nearby(const TDecimals &text, double current) const
+    {
+        const TCoords base = read.Offsets(exact);
+        std::array<TCoords, 3> slope{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double h = 0.1 / powersOfTen[std::min(decimalsAtMost, text[i].Decimals + 1)];
+            TCoords moved = exact;
+            moved[i] += h;
+            const TCoords o = read.Offsets(moved);
+            for (std::size_t c = 0; c < 3; ++c)
+                slope[i][c] = (o[c] - base[c]) / h;
+        }
+        std::vector<TTrial> trials;
+        const auto choices = choicesNear(text);
+        for (std::size_t free = 0; free < 3; ++free)
+            addTrials(trials, text, free, base, slope, choices);
+        std::sort(trials.begin(), trials.end(), [](const TTrial &x, const TTrial &y) {
+            return x.Length != y.Length ? x.Length < y.Length : x.Estimate < y.Estimate;
+        });
+        TDecimals best = text;
+        double bestDeviation = current;
+        for (const TTrial &trial : trials) {
+            if (trial.Length > lengthOf(best))
+                break;
+            const double d = deviation(trial.Text);
+            if (d <= within && (trial.Length < lengthOf(best) || d < bestDeviation)) {
+                best = trial.Text;
+                bestDeviation = d;
+            }
+        }
+        return best;
     }
-    return most;
-}
 
-struct TChannelsF {
-    double Red, Green, Blue;
+    const TCoords exact;
+    const int hue;
+    const TReadBack read;
 };
 
-TChannelsF fractions(TColor color)
+// How far sRGB channels (1 the full channel) lie from Color's, in steps.
+TCoords offsets(const TCoords &srgb, TColor color)
 {
     const TChannels c = Unpack_Color(color);
-    return {c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0};
+    return {srgb[0] * 255 - c.Red, srgb[1] * 255 - c.Green, srgb[2] * 255 - c.Blue};
 }
 
-// The hue of an sRGB colour in degrees [0, 360), 0 for a grey.
-double srgbHue(const TChannelsF &c)
+// The text of a colour in Space's own function: Exact its components as
+// the function writes them, Percent which of them it writes as a
+// percentage.  Each text is measured before any gamut mapping: a text that
+// only gamut mapping brings back would show another colour on a screen of
+// a wider gamut.
+TDecimals writtenIn(TCssSpace space, TColor color, const TCoords &exact, std::array<bool, 3> percent)
 {
-    const double max = std::max({c.Red, c.Green, c.Blue});
-    const double min = std::min({c.Red, c.Green, c.Blue});
-    const double d = max - min;
-    if (d == 0)
-        return 0;
-    double hue;
-    if (max == c.Red)
-        hue = (c.Green - c.Blue) / d + (c.Green < c.Blue ? 6 : 0);
-    else if (max == c.Green)
-        hue = (c.Blue - c.Red) / d + 2;
-    else
-        hue = (c.Red - c.Green) / d + 4;
-    return hue * 60;
+    const TSpaceInfo &info = Space_Info(space);
+    const auto asRead = [space, percent, &info](const TCoords &v) {
+        TCssColor read = Css_Color(space, v);
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (percent[i])
+                read.Coords[i] = Css_Percentage(v[i], info.Components[i].Full);
+        }
+        Clamp_Components(read);
+        return read;
+    };
+    TReadBack readBack{
+        [=](const TCoords &v) { return offsets(Convert_Color(asRead(v), TCssSpace::Srgb).Coords, color); },
+        [=](const TCoords &v) { return Shown_Color(asRead(v)) == color; }};
+    return TShortest(exact, Hue_Index(space), std::move(readBack)).Find();
 }
 
-QString function(const char *name, const QString &a, const QString &b, const QString &c)
+QString function(TCssSpace space, const QString &a, const QString &b, const QString &c)
 {
-    return QStringLiteral("%1(%2 %3 %4)").arg(QLatin1String(name), a, b, c);
+    return QStringLiteral("%1(%2 %3 %4)").arg(QLatin1String(Space_Info(space).Functions[0]), a, b, c);
 }
 
 } // namespace
@@ -230,57 +369,36 @@ QString Color_Rgb_Text(TColor Color)
 
 QString Color_Hsl_Text(TColor Color)
 {
-    const TChannelsF c = fractions(Color);
-    const double max = std::max({c.Red, c.Green, c.Blue});
-    const double min = std::min({c.Red, c.Green, c.Blue});
-    const double lightness = (max + min) / 2;
-    const double saturation =
-        max == min ? 0 : (max - lightness) / std::min(lightness, 1 - lightness);
-    TDecimals text = shortest({srgbHue(c), saturation * 100, lightness * 100}, 0, [Color](const TCoords &v) {
-        TCssColor hsl;
-        hsl.Space = TCssSpace::Hsl;
-        hsl.Coords = {v[0], Css_Percentage(v[1], 100), Css_Percentage(v[2], 100)};
-        const double d = farthest(Convert_Color(hsl, TCssSpace::Srgb).Coords, Color);
-        return d <= 0.5 && Shown_Color(hsl) == Color ? d : std::numeric_limits<double>::infinity();
-    });
+    const TCoords hsl = Convert_Color(Srgb_Color(Color), TCssSpace::Hsl).Coords;
+    TDecimals text = writtenIn(TCssSpace::Hsl, Color, hsl, {false, true, true});
     // Without saturation the hue makes no difference.
     if (text[1].Mantissa == 0)
         text[0] = TDecimal();
-    return function("hsl", text[0].Text(), text[1].Text() + QLatin1Char('%'), text[2].Text() + QLatin1Char('%'));
+    return function(TCssSpace::Hsl, text[0].Text(), text[1].Text() + QLatin1Char('%'),
+                    text[2].Text() + QLatin1Char('%'));
 }
 
 QString Color_Hwb_Text(TColor Color)
 {
-    const TChannelsF c = fractions(Color);
-    const double max = std::max({c.Red, c.Green, c.Blue});
-    const double min = std::min({c.Red, c.Green, c.Blue});
-    TDecimals text = shortest({srgbHue(c), min * 100, (1 - max) * 100}, 0, [Color](const TCoords &v) {
-        TCssColor hwb;
-        hwb.Space = TCssSpace::Hwb;
-        hwb.Coords = {v[0], Css_Percentage(v[1], 100), Css_Percentage(v[2], 100)};
-        const double d = farthest(Convert_Color(hwb, TCssSpace::Srgb).Coords, Color);
-        return d <= 0.5 && Shown_Color(hwb) == Color ? d : std::numeric_limits<double>::infinity();
-    });
+    const TCoords hwb = Convert_Color(Srgb_Color(Color), TCssSpace::Hwb).Coords;
+    TDecimals text = writtenIn(TCssSpace::Hwb, Color, hwb, {false, true, true});
     // Whiteness and blackness that make a grey leave the hue no part.
     if (text[1].Value() + text[2].Value() >= 100)
         text[0] = TDecimal();
-    return function("hwb", text[0].Text(), text[1].Text() + QLatin1Char('%'), text[2].Text() + QLatin1Char('%'));
+    return function(TCssSpace::Hwb, text[0].Text(), text[1].Text() + QLatin1Char('%'),
+                    text[2].Text() + QLatin1Char('%'));
 }
 
 QString Color_Oklch_Text(TColor Color)
 {
-    const TCoords oklch = Oklch_Of(Color);
+    TCoords oklch = Oklch_Of(Color);
+    oklch[0] *= 100;
     const TChannels c = Unpack_Color(Color);
-    const bool grey = c.Red == c.Green && c.Green == c.Blue;
-    // Measured before any gamut mapping: a text that only gamut mapping
-    // brings back would show another colour on a screen of a wider gamut.
-    TDecimals text = shortest({oklch[0] * 100, oklch[1], grey ? 0 : oklch[2]}, 2, [Color](const TCoords &v) {
-        const TCoords read{std::clamp(Css_Percentage(v[0], 1), 0.0, 1.0), std::max(v[1], 0.0), v[2]};
-        const double d = farthest(Srgb_Of_Oklch(read), Color);
-        return d <= 0.5 && Color_From_Oklch(read) == Color ? d : std::numeric_limits<double>::infinity();
-    });
+    if (c.Red == c.Green && c.Green == c.Blue)
+        oklch[2] = 0;
+    TDecimals text = writtenIn(TCssSpace::Oklch, Color, oklch, {true, false, false});
     // Without chroma the hue makes no difference.
     if (text[1].Mantissa == 0)
         text[2] = TDecimal();
-    return function("oklch", text[0].Text() + QLatin1Char('%'), text[1].Text(), text[2].Text());
+    return function(TCssSpace::Oklch, text[0].Text() + QLatin1Char('%'), text[1].Text(), text[2].Text());
 }

@@ -23,7 +23,7 @@ QString Color_Rgb_Text(TColor Color);
 QString Color_Hsl_Text(TColor Color);
 // "hwb(20 19.6% 21.6%)"
 QString Color_Hwb_Text(TColor Color);
-// "oklch(61.4% 0.142 45)", the lightness in percent; only numbers that
+// "oklch(61.3% 0.142 45)", the lightness in percent; only numbers that
 // give the colour within half a step of each channel before any gamut
 // mapping, so that a screen of a wider gamut shows the same colour.
 QString Color_Oklch_Text(TColor Color);

@@ -20,7 +20,9 @@
 //     colour's: never within that margin of a half, where another reader's
 //     floating point could round it the other way;
 //   - for a sample spread over the cube, no number keeps a decimal that it
-//     could drop, or round away, and still do so.
+//     could drop, or round away, and still do so; nor is there any shorter
+//     text of the same form, whichever numbers it shortens at once, that
+//     does.
 class TestColorRoundTrip : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,7 @@ class TestColorRoundTrip : public QObject
 private Q_SLOTS:
     void everyColourReadsBackWithinTheMargin();
     void noNumberKeepsADecimalItCouldDrop();
+    void noShorterTextReadsBack();
 };
 
 namespace {
@@ -89,23 +92,46 @@ Rgb fromOklch(double l, double c, double hDegrees)
             encoded(-0.0041960863 * lc - 0.7034186147 * mc + 1.7076147010 * sc)};
 }
 
-// Where the formulas above put each channel of a written text, in steps of
-// 1/255, or nothing where it is not a text of the three forms.
-std::optional<Rgb> channelsOf(const QString &text)
+struct Written {
+    QString name;
+    double value[3];
+    int decimals[3];
+    QString unit[3];
+};
+
+std::optional<Written> numbersOf(const QString &text)
 {
     static const QRegularExpression form(
         QStringLiteral("^(hsl|hwb|oklch)\\(([0-9.]+)(%?) ([0-9.]+)(%?) ([0-9.]+)(%?)\\)$"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return std::nullopt;
-    const double x = m.captured(2).toDouble();
-    const double y = m.captured(4).toDouble();
-    const double z = m.captured(6).toDouble();
-    const QString name = m.captured(1);
+    Written w;
+    w.name = m.captured(1);
+    for (int i = 0; i < 3; ++i) {
+        const QString digits = m.captured(2 + 2 * i);
+        const qsizetype point = digits.indexOf(QLatin1Char('.'));
+        w.value[i] = digits.toDouble();
+        w.decimals[i] = point < 0 ? 0 : int(digits.size() - point - 1);
+        w.unit[i] = m.captured(3 + 2 * i);
+    }
+    return w;
+}
+
+// Where the formulas above put each channel of a written text, in steps of
+// 1/255, or nothing where it is not a text of the three forms.
+std::optional<Rgb> channelsOf(const QString &text)
+{
+    const std::optional<Written> w = numbersOf(text);
+    if (!w)
+        return std::nullopt;
+    const double x = w->value[0];
+    const double y = w->value[1];
+    const double z = w->value[2];
     Rgb rgb{};
-    if (name == QLatin1String("hsl"))
+    if (w->name == QLatin1String("hsl"))
         rgb = fromHsl(std::fmod(x, 360) / 360, y / 100, z / 100);
-    else if (name == QLatin1String("hwb"))
+    else if (w->name == QLatin1String("hwb"))
         rgb = fromHwb(std::fmod(x, 360) / 360, y / 100, z / 100);
     else
         rgb = fromOklch(x / 100, y, z);
@@ -203,6 +229,61 @@ void TestColorRoundTrip::noNumberKeepsADecimalItCouldDrop()
             }
         }
     }
+}
+
+namespace {
+
+QString textOf(const Written &w, const double value[3], const int decimals[3])
+{
+    QStringList numbers;
+    for (int i = 0; i < 3; ++i)
+        numbers << QString::number(value[i], 'f', decimals[i]) + w.unit[i];
+    return w.name + QLatin1Char('(') + numbers.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+} // namespace
+
+// Every text of the same form with fewer characters, each number at any
+// number of decimals up to the written one's and within two units of its
+// last place of the written number: none of them reads back plainly inside
+// the margin.
+void TestColorRoundTrip::noShorterTextReadsBack()
+{
+    QStringList shorterOnes;
+    for (TColor color = 7; color < (1u << 24); color += 99991) {
+        for (const TColorFormat &format : Color_Formats()) {
+            const QString text = format.Write(color);
+            const std::optional<Written> w = numbersOf(text);
+            if (!w)
+                continue;
+            int d[3];
+            for (d[0] = 0; d[0] <= w->decimals[0]; ++d[0]) {
+                for (d[1] = 0; d[1] <= w->decimals[1]; ++d[1]) {
+                    for (d[2] = 0; d[2] <= w->decimals[2]; ++d[2]) {
+                        double step[3];
+                        double base[3];
+                        for (int i = 0; i < 3; ++i) {
+                            step[i] = std::pow(10.0, -d[i]);
+                            base[i] = std::floor(w->value[i] / step[i]) * step[i];
+                        }
+                        for (int k = 0; k < 64; ++k) {
+                            double v[3];
+                            for (int i = 0; i < 3; ++i)
+                                v[i] = std::max(0.0, base[i] + ((k >> (2 * i)) % 4 - 1) * step[i]);
+                            const QString shorter = textOf(*w, v, d);
+                            if (shorter.size() >= text.size())
+                                continue;
+                            const std::optional<Rgb> steps = channelsOf(shorter);
+                            if (steps && near(*steps, color, 0.5 - margin - matricesDiffer)
+                                && Parse_Color_Text(shorter) == color && shorterOnes.size() < 20)
+                                shorterOnes << text + QLatin1String(" could be ") + shorter;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY2(shorterOnes.isEmpty(), qPrintable(shorterOnes.join(QLatin1String("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestColorRoundTrip)

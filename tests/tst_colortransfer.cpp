@@ -160,10 +160,10 @@ void TestColorTransfer::panelMenus_data()
     QTest::newRow("RGB panel") << uint(Pack_Color(200, 100, 50)) << false
                                << QStringList{"&Copy \"#C86432\"", "Copy #C86432 &without quotes",
                                               "Copy &rgb(200, 100, 50)", "Copy &hsl(20 60% 49%)",
-                                              "Copy hw&b(20 19.6% 21.6%)", "Copy &oklch(61.4% 0.143 45)"}
+                                              "Copy hw&b(20 19.6% 21.6%)", "Copy &oklch(61.3% 0.142 45)"}
                                       + pasteAndPick
                                << QStringList{"\"#C86432\"", "#C86432", "rgb(200, 100, 50)", "hsl(20 60% 49%)",
-                                              "hwb(20 19.6% 21.6%)", "oklch(61.4% 0.143 45)"};
+                                              "hwb(20 19.6% 21.6%)", "oklch(61.3% 0.142 45)"};
     QTest::newRow("safe panel") << uint(Pack_Color(200, 100, 50)) << true
                                 << QStringList{"&Copy \"#CC6633\"", "Copy #CC6633 &without quotes",
                                                "Copy &rgb(204, 102, 51)", "Copy &hsl(20 60% 50%)",
@@ -174,12 +174,12 @@ void TestColorTransfer::panelMenus_data()
     QTest::newRow("a colour with a name") << uint(Pack_Color(0, 128, 128)) << false
                                           << QStringList{"&Copy \"#008080\"", "Copy #008080 &without quotes",
                                                          "Copy &rgb(0, 128, 128)", "Copy &hsl(180 100% 25.1%)",
-                                                         "Copy hw&b(180 0% 49.8%)", "Copy &oklch(54.3% 0.0927 195)",
+                                                         "Copy hw&b(180 0% 49.8%)", "Copy &oklch(54.4% 0.093 194)",
                                                          "Copy &name teal"}
                                                  + pasteAndPick
                                           << QStringList{"\"#008080\"", "#008080", "rgb(0, 128, 128)",
                                                          "hsl(180 100% 25.1%)", "hwb(180 0% 49.8%)",
-                                                         "oklch(54.3% 0.0927 195)", "teal"};
+                                                         "oklch(54.4% 0.093 194)", "teal"};
 }
 
 void TestColorTransfer::panelMenus()

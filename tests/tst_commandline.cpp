@@ -162,7 +162,7 @@ void TestCommandLine::formats_data()
     QTest::newRow("rgb") << QString("rgb") << "rgb(58, 123, 213)";
     QTest::newRow("hsl") << QString("hsl") << "hsl(215 65% 53.2%)";
     QTest::newRow("hwb") << QString("hwb") << "hwb(215 22.8% 16.4%)";
-    QTest::newRow("oklch") << QString("oklch") << "oklch(58.6% 0.153 257.2)";
+    QTest::newRow("oklch") << QString("oklch") << "oklch(58.7% 0.153 257)";
 }
 
 void TestCommandLine::formats()

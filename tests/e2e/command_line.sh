@@ -86,7 +86,7 @@ case_name="--print prints the colour shown when the window closes, not its safe 
 # Started at #3A7BD5; Right on the red bar, which has the focus, makes it
 # #3B7BD5, whose browser-safe colour is #3366CC.
 for format in "hex|#3B7BD5" "quoted|\"#3B7BD5\"" "rgb|rgb(59, 123, 213)" "hsl|hsl(215 65% 53.4%)" \
-    "hwb|hwb(215 23% 16.4%)" "oklch|oklch(58.6% 0.153 257.5)"; do
+    "hwb|hwb(215 23% 16.4%)" "oklch|oklch(58.7% 0.153 257.4)"; do
     start_program "$program" --print --format "${format%%|*}" '#3A7BD5'
     focus "$window"
     key Right
