@@ -15,6 +15,9 @@
 
 namespace {
 
+// The colour the data carries, as the main window shows colours: a dragged
+// colour (application/x-color) that is translucent is refused as
+// translucent text is.
 std::optional<TColor> colourIn(const QMimeData *mime)
 {
     if (!mime)
@@ -22,11 +25,16 @@ std::optional<TColor> colourIn(const QMimeData *mime)
     if (mime->hasColor()) {
         const QColor color = qvariant_cast<QColor>(mime->colorData());
         if (color.isValid())
-            return From_QColor(color);
+            return color.alpha() == 255 ? std::optional<TColor>(From_QColor(color)) : std::nullopt;
     }
     if (mime->hasText())
         return Parse_Color_Text(mime->text());
     return std::nullopt;
+}
+
+bool carriesColourOrText(const QMimeData *mime)
+{
+    return mime && (mime->hasColor() || mime->hasText());
 }
 
 } // namespace
@@ -66,9 +74,13 @@ bool TColorIn::eventFilter(QObject *watched, QEvent *event)
         // Reading the data is a round trip to the program it comes from:
         // once, as it enters.
         auto *drag = static_cast<QDropEvent *>(event);
-        if (event->type() == QEvent::DragEnter)
-            dragTakesColour = !own.contains(drag->source()) && colourIn(drag->mimeData());
-        if (dragTakesColour)
+        if (event->type() == QEvent::DragEnter) {
+            const bool fromOutside = !own.contains(drag->source());
+            dragTakesColour = fromOutside && colourIn(drag->mimeData());
+            dragToRefuse = fromOutside && !dragTakesColour && !Refusal_Rings()
+                           && carriesColourOrText(drag->mimeData());
+        }
+        if (dragTakesColour || dragToRefuse)
             drag->acceptProposedAction();
         else
             drag->ignore();
@@ -79,6 +91,10 @@ bool TColorIn::eventFilter(QObject *watched, QEvent *event)
         if (const auto color = colourIn(drop->mimeData())) {
             drop->acceptProposedAction();
             host.Set_Color(*color);
+        } else if (dragToRefuse) {
+            drop->acceptProposedAction();
+            //: shown briefly over the window where the desktop has no bell
+            Show_Refusal(form, tr("What was dropped holds no colour Quorvel can show"));
         }
         return true;
     }

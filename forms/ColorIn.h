@@ -12,8 +12,9 @@ class QWidget;
 // colour (application/x-color) or colour text.  Given a part of a window,
 // it takes drops on that part, and pastes where the focus is within it.  Both read the data the
 // same way.  A colour that comes in is set as a colour button sets it;
-// anything else changes nothing, and a paste of it is refused as
-// Show_Refusal shows it: the bell, or a sign where there is none.
+// anything else changes nothing, and a paste or a drop of it is refused as
+// Show_Refusal shows it: the bell, or a sign where there is none.  The
+// main window shows opaque colours only: a translucent one is refused.
 class TColorIn : public QObject
 {
     Q_OBJECT
@@ -32,4 +33,5 @@ private:
     TColorHost &host;
     QList<const QObject *> own;
     bool dragTakesColour = false;
+    bool dragToRefuse = false;
 };

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include "PanelMenu.h"
 
+#include "SignPlace.h"
+
 #include <QTest>
 
 #include <memory>
@@ -99,6 +101,8 @@ void TestColorTransfer::dropSetsTheColour_data()
     QTest::newRow("a dragged black") << QColor(Qt::black) << "" << true << "\"#000000\"";
     QTest::newRow("colour text") << QColor() << "rebeccapurple-free text: #abcdef" << false << "\"#123456\"";
     QTest::newRow("a code as text") << QColor() << " #ABCDEF " << true << "\"#ABCDEF\"";
+    // A colour well's translucent colour, refused as its text would be.
+    QTest::newRow("a dragged translucent colour") << QColor(255, 0, 0, 128) << "" << false << "\"#123456\"";
 }
 
 namespace {
@@ -131,15 +135,17 @@ void TestColorTransfer::dropSetsTheColour()
         mime.setColorData(colour);
     if (!text.isEmpty())
         mime.setText(text);
+    // Offscreen, as on Wayland, no bell rings: a drag of no colour is let
+    // through to its drop, which shows why it is refused.
     const QPointF at(400, 150);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &enter);
-    QCOMPARE(enter.isAccepted(), accepted);
+    QVERIFY(enter.isAccepted());
     const int readsOnEntering = mime.reads;
     for (int x = 300; x < 400; x += 20) {
         QDragMoveEvent move(QPoint(x, 150), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &move);
-        QCOMPARE(move.isAccepted(), accepted);
+        QVERIFY(move.isAccepted());
     }
     QCOMPARE(mime.reads, readsOnEntering);
     QSignalSpy spy(form.get(), &TForm_Main::Updated);
@@ -147,6 +153,12 @@ void TestColorTransfer::dropSetsTheColour()
     QApplication::sendEvent(form.get(), &drop);
     QCOMPARE(form->Code_RGB, code);
     QCOMPARE(spy.count(), accepted ? 1 : 0);
+    auto *sign = form->findChild<QLabel *>(QStringLiteral("Refusal_Sign"));
+    QCOMPARE(sign && sign->isVisible(), !accepted);
+    if (!accepted)
+        QCOMPARE(sign->text(), QStringLiteral("What was dropped holds no colour Quorvel can show"));
+    if (sign)
+        sign->hide();
 }
 
 void TestColorTransfer::panelMenus_data()
@@ -332,6 +344,7 @@ void TestColorTransfer::refusalShowsWhereNoBellRings()
     QVERIFY2(sign && sign->isVisible(), "no sign of the refusal");
     QCOMPARE(sign->text(), says);
     QVERIFY(form->rect().contains(sign->geometry()));
+    QCOMPARE(Controls_Covered(form.get(), sign), QStringList());
     // What a screen reader reads of it.
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(sign);
     QVERIFY(face);

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QMenu>
 #include "PanelMenu.h"
+#include "SignPlace.h"
 
 #include <QTest>
 
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void pasteSwapAndSuggestions();
     void ctrlVPastesIntoTheSideWithTheFocus();
     void figuresInTheLanguagesDecimals();
+    void refusalCoversNoControl();
     void dropsOnEitherColour();
     void verdictsInWords_data();
     void verdictsInWords();
@@ -159,6 +162,22 @@ void TestContrastWindow::ctrlVPastesIntoTheSideWithTheFocus()
     QTest::keyClick(w->Button_Background_Main, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w->Background_Color(), Pack_Color(0x65, 0x43, 0x21));
     QCOMPARE(w->Text_Color(), Pack_Color(0x12, 0x34, 0x56));
+}
+
+// The sign of a refused paste hides none of the window's buttons.
+void TestContrastWindow::refusalCoversNoControl()
+{
+    openByKey();
+    TForm_Contrast *w = contrast();
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    w->Button_Text_Main->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
+    QTest::keyClick(w->Button_Text_Main, Qt::Key_V, Qt::ControlModifier);
+    auto *sign = w->findChild<QLabel *>(QStringLiteral("Refusal_Sign"));
+    QVERIFY2(sign && sign->isVisible(), "no sign of the refusal");
+    QVERIFY(w->rect().contains(sign->geometry()));
+    QCOMPARE(Controls_Covered(w, sign), QStringList());
 }
 
 // The figures as the user's language writes numbers: 4,47 in German.

@@ -7,10 +7,39 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int shownMs = 4000;
 constexpr int margin = 8;
+
+// What a user may want to press or read while the sign shows: the
+// window's controls that take a click or the focus.
+QList<QRect> controlsOf(QWidget *window, const QWidget *sign)
+{
+    QList<QRect> rects;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w == sign || !w->isVisible() || !(w->focusPolicy() & Qt::ClickFocus))
+            continue;
+        rects.append(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    }
+    return rects;
+}
+
+// The top of the sign: the lowest place where it covers no control, or
+// the foot of the window where there is none.
+int signTop(QWidget *window, const QWidget *sign, int width, int height)
+{
+    const QList<QRect> controls = controlsOf(window, sign);
+    const int foot = window->height() - height - margin;
+    for (int top = foot; top >= margin; --top) {
+        const QRect band(margin, top, width, height);
+        if (std::none_of(controls.begin(), controls.end(), [&](const QRect &r) { return r.intersects(band); }))
+            return top;
+    }
+    return foot;
+}
 
 } // namespace
 
@@ -43,10 +72,15 @@ void Show_Refusal(QWidget *Window, const QString &Why, bool Always)
     sign->setAccessibleName(Why);
     const int width = window->width() - 2 * margin;
     const int height = sign->heightForWidth(width);
-    sign->setGeometry(margin, window->height() - height - margin, width, height);
+    sign->setGeometry(margin, signTop(window, sign, width, height), width, height);
     sign->raise();
     sign->show();
     sign->findChild<QTimer *>(QStringLiteral("Refusal_Timer"))->start();
     QAccessibleEvent alert(sign, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+bool Refusal_Rings()
+{
+    return Platform_Has_Bell();
 }
