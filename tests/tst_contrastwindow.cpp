@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMenu>
+#include <QPointer>
 #include "PanelMenu.h"
 #include "SignPlace.h"
 
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void escapeClosesAndTheSizeStays();
     void neverMaximised_data();
     void neverMaximised();
+    void besideTheMainWindowAndBelowNone();
 
 private:
     TForm_Contrast *contrast() const { return form->findChild<TForm_Contrast *>(); }
@@ -75,7 +79,8 @@ void TestContrastWindow::opensFromTheMenuAndItsKey()
 {
     QVERIFY2(!contrast(), "the Contrast window is made before it is asked for");
     form->Set_Color(Pack_Color(0x77, 0x77, 0x77));
-    std::unique_ptr<QMenu> menu(Open_Panel_Menu(form.get(), form->Image_RGB));
+    // The menu deletes itself once an item closes it.
+    QPointer<QMenu> menu(Open_Panel_Menu(form.get(), form->Image_RGB));
     QVERIFY(menu);
     QAction *item = nullptr;
     for (QAction *action : menu->actions()) {
@@ -89,7 +94,7 @@ void TestContrastWindow::opensFromTheMenuAndItsKey()
     QCOMPARE(contrast()->Text_Color(), Pack_Color(0x77, 0x77, 0x77));
     QCOMPARE(contrast()->Background_Color(), clWhite);
     QCOMPARE(contrast()->Label_Ratio->text(), QStringLiteral("Contrast ratio 4.47:1"));
-    // A transient window of the main one, so that desktops float it.
+    // Owned by the main window, a window of its own.
     QCOMPARE(contrast()->parentWidget(), form.get());
     QVERIFY(contrast()->isWindow());
 
@@ -97,6 +102,7 @@ void TestContrastWindow::opensFromTheMenuAndItsKey()
     form->Set_Color(clBlue);
     openByKey();
     QCOMPARE(contrast()->Text_Color(), clBlue);
+    delete menu;
 }
 
 void TestContrastWindow::keepsTheBackgroundOfTheRun()
@@ -295,6 +301,26 @@ void TestContrastWindow::escapeClosesAndTheSizeStays()
 
 // A window of fixed size like the main one: no maximize button, and a
 // state that would resize it taken back, in its own size and place.
+// The Contrast window hides none of the main window: it opens beside it
+// where the screen has room, and stays above no window, so that either can
+// be raised.
+void TestContrastWindow::besideTheMainWindowAndBelowNone()
+{
+    openByKey();
+    TForm_Contrast *w = contrast();
+    QCOMPARE(w->windowType(), Qt::Window);
+    QVERIFY(w->windowHandle());
+    QCOMPARE(w->windowHandle()->transientParent(), nullptr);
+    QTRY_VERIFY2(!w->frameGeometry().intersects(form->frameGeometry()),
+                 qPrintable(QStringLiteral("main %1,%2 %3x%4, Contrast %5,%6 %7x%8")
+                                .arg(form->frameGeometry().x()).arg(form->frameGeometry().y())
+                                .arg(form->width()).arg(form->height())
+                                .arg(w->frameGeometry().x()).arg(w->frameGeometry().y())
+                                .arg(w->width()).arg(w->height())));
+    QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    QCOMPARE(w->frameGeometry().top(), form->frameGeometry().top());
+}
+
 void TestContrastWindow::neverMaximised_data()
 {
     QTest::addColumn<Qt::WindowState>("asked");

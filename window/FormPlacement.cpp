@@ -10,10 +10,10 @@
 
 #include <cmath>
 
-TFormPlacement::TFormPlacement(QWidget *Form, bool Centre, QSize OuterSize)
+TFormPlacement::TFormPlacement(QWidget *Form, TWhere Where, QSize OuterSize)
     : QObject(Form)
     , form(Form)
-    , centre(Centre)
+    , where(Where)
     , outerSize(OuterSize)
     , frames(std::make_unique<TFrameExtents>(this, [this] { frameChanged(); }))
 {
@@ -79,7 +79,12 @@ void TFormPlacement::place()
         client = QSize(qRound(outerSize.width() - borderSize.width() / ratio),
                        qRound(outerSize.height() - borderSize.height() / ratio));
     QPoint at = form->geometry().topLeft();
-    if (centre) {
+    if (where == BesideOwner) {
+        const QSizeF outer = QSizeF(client) * ratio + borderSize;
+        if (const std::optional<QPointF> device = besideOwner(outer, border))
+            at = QPoint(qRound(device->x() / ratio), qRound(device->y() / ratio));
+    }
+    if (where == Centre) {
         // A coordinate that would be negative becomes 0.
         const QRectF screen(QPointF(form->screen()->geometry().topLeft()) * ratio,
                             QSizeF(form->screen()->geometry().size()) * ratio);
@@ -93,6 +98,27 @@ void TFormPlacement::place()
     const QScopedValueRollback<bool> guard(moving, true);
     form->setGeometry(QRect(at, client));
     placements.append(at);
+}
+
+// The client area's top left, in device pixels, that puts the frame of
+// Outer size right of the owner's frame, or left of it, its top level with
+// the owner's, and wholly on the owner's screen.
+std::optional<QPointF> TFormPlacement::besideOwner(const QSizeF &outer, const QMargins &border) const
+{
+    const QWidget *owner = form->parentWidget() ? form->parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return std::nullopt;
+    const qreal ratio = form->devicePixelRatioF();
+    const auto device = [ratio](const QRect &r) { return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio); };
+    const QRectF screen = device(owner->screen()->availableGeometry());
+    const QRectF beside = device(owner->frameGeometry());
+    constexpr qreal gap = 8;
+    const qreal top = qBound(screen.top(), beside.top(), screen.bottom() + 1 - outer.height());
+    for (const qreal left : {beside.right() + 1 + gap * ratio, beside.left() - gap * ratio - outer.width()}) {
+        if (left >= screen.left() && left + outer.width() <= screen.right() + 1 && outer.height() <= screen.height())
+            return QPointF(left + border.left(), top + border.top());
+    }
+    return std::nullopt;
 }
 
 void TFormPlacement::frameChanged()

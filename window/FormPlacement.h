@@ -4,6 +4,8 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
+#include <QSizeF>
 #include <QSize>
 
 #include <memory>
@@ -21,9 +23,12 @@ class TFrameExtents;
 class TFormPlacement : public QObject
 {
 public:
-    // Centre: on the whole screen.  OuterSize: with the frame; invalid to
-    // keep the window's own size.
-    TFormPlacement(QWidget *Form, bool Centre, QSize OuterSize);
+    // Centre: on the whole screen.  BesideOwner: to the right of the
+    // parent widget's window, or to its left, where the screen has room
+    // for the whole frame, else where the window is.
+    enum TWhere { AsItIs, Centre, BesideOwner };
+    // OuterSize: with the frame; invalid to keep the window's own size.
+    TFormPlacement(QWidget *Form, TWhere Where, QSize OuterSize);
     ~TFormPlacement() override;
 
 protected:
@@ -33,12 +38,13 @@ private:
     // In device pixels; nothing while it is not known.
     std::optional<QMargins> frame() const;
     void place();
+    std::optional<QPointF> besideOwner(const QSizeF &outer, const QMargins &border) const;
     void frameChanged();
     void moved();
     void stopPlacing();
 
     QWidget *form;
-    bool centre;
+    TWhere where;
     QSize outerSize;
     std::unique_ptr<TFrameExtents> frames;
     bool placing = false;
