@@ -21,6 +21,8 @@ namespace {
 
 // --pick --copy printed the code but could not put it on the clipboard.
 constexpr int copyFailed = 3;
+// --pick could not start, or the desktop failed it: not a cancel.
+constexpr int pickFailed = 4;
 
 void writeText(std::FILE *stream, const QString &text)
 {
@@ -81,7 +83,7 @@ int pickOnly(const TCommandLine &line)
         end(EXIT_SUCCESS);
     });
     QObject::connect(&picker, &TScreenPicker::Cancelled, qApp, [&] { end(EXIT_FAILURE); });
-    QObject::connect(&picker, &TScreenPicker::Refused, qApp, [&](const QString &Why) { end(EXIT_FAILURE, Why); });
+    QObject::connect(&picker, &TScreenPicker::Refused, qApp, [&](const QString &Why) { end(pickFailed, Why); });
     // The desktop portal says in the background whether it has a picker.
     const auto start = [&] { picker.Start(); };
     if (picker.Known())

@@ -78,6 +78,11 @@
         <extracomment>shown briefly over the window where the desktop has no bell</extracomment>
         <translation>Die Zwischenablage enthält keine Farbe, die Quorvel zeigen kann</translation>
     </message>
+    <message>
+        <source>What was dropped holds no colour Quorvel can show</source>
+        <extracomment>shown briefly over the window where the desktop has no bell</extracomment>
+        <translation>Was hier abgelegt wurde, enthält keine Farbe, die Quorvel anzeigen kann</translation>
+    </message>
 </context>
 <context>
     <name>TColorOut</name>
@@ -127,10 +132,6 @@
         <translation>kein Desktop-Portal antwortet auf dem Sitzungsbus (Paket xdg-desktop-portal)</translation>
     </message>
     <message>
-        <source>the desktop portal has no Screenshot backend for this desktop (on sway: xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)</source>
-        <translation>das Desktop-Portal hat kein Screenshot-Backend für diesen Desktop (unter sway: xdg-desktop-portal-wlr mit pipewire, und xdg-desktop-portal-gtk)</translation>
-    </message>
-    <message>
         <source>the desktop portal left the session bus before it answered</source>
         <translation>das Desktop-Portal hat den Sitzungsbus verlassen, bevor es antwortete</translation>
     </message>
@@ -146,6 +147,32 @@
         <source>the desktop portal refused to pick: %1</source>
         <extracomment>%1 is the portal&apos;s own message, in its language</extracomment>
         <translation>das Desktop-Portal hat das Wählen abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no Screenshot backend for this desktop (%1)</source>
+        <extracomment>%1 names the package of this desktop&apos;s backend</extracomment>
+        <translation>das Desktop-Portal hat für diesen Desktop kein Screenshot-Backend (%1)</translation>
+    </message>
+    <message>
+        <source>on GNOME the picker is in xdg-desktop-portal-gnome</source>
+        <translation>unter GNOME liegt die Farbaufnahme in xdg-desktop-portal-gnome</translation>
+    </message>
+    <message>
+        <source>on KDE Plasma the picker is in xdg-desktop-portal-kde</source>
+        <translation>unter KDE Plasma liegt die Farbaufnahme in xdg-desktop-portal-kde</translation>
+    </message>
+    <message>
+        <source>on sway and the other wlroots desktops the picker needs xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk</source>
+        <translation>unter sway und den anderen wlroots-Desktops braucht die Farbaufnahme xdg-desktop-portal-wlr mit pipewire sowie xdg-desktop-portal-gtk</translation>
+    </message>
+    <message>
+        <source>no portal backend is known to pick colours on this desktop</source>
+        <translation>für diesen Desktop ist kein Portal-Backend bekannt, das Farben aufnimmt</translation>
+    </message>
+    <message>
+        <source>no portal backend is known to pick colours on %1</source>
+        <extracomment>%1 is the desktop&apos;s name as the session gives it (XDG_CURRENT_DESKTOP)</extracomment>
+        <translation>für %1 ist kein Portal-Backend bekannt, das Farben aufnimmt</translation>
     </message>
 </context>
 <context>
@@ -747,12 +774,13 @@ der Bildschirm die Farben, die er hat.</translation>
 <context>
     <name>TPortalAnswer</name>
     <message>
-        <source>the desktop&apos;s picker gave no colour: cancelled, failed, or still open from an earlier pick</source>
-        <translation>die Farbauswahl des Desktops lieferte keine Farbe: abgebrochen, fehlgeschlagen oder noch von einer früheren Auswahl offen</translation>
-    </message>
-    <message>
         <source>the desktop answered with no colour it could show</source>
         <translation>der Desktop lieferte keine darstellbare Farbe</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker failed, or an earlier pick is still open (%1)</source>
+        <extracomment>%1 names the package of this desktop&apos;s backend</extracomment>
+        <translation>die Farbaufnahme des Desktops ist gescheitert, oder eine frühere Aufnahme ist noch offen (%1)</translation>
     </message>
 </context>
 <context>

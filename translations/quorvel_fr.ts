@@ -78,6 +78,11 @@
         <extracomment>shown briefly over the window where the desktop has no bell</extracomment>
         <translation>Le presse-papiers ne contient aucune couleur que Quorvel puisse afficher</translation>
     </message>
+    <message>
+        <source>What was dropped holds no colour Quorvel can show</source>
+        <extracomment>shown briefly over the window where the desktop has no bell</extracomment>
+        <translation>Ce qui a été déposé ne contient aucune couleur que Quorvel puisse afficher</translation>
+    </message>
 </context>
 <context>
     <name>TColorOut</name>
@@ -127,10 +132,6 @@
         <translation>aucun portail du bureau ne répond sur le bus de session (paquet xdg-desktop-portal)</translation>
     </message>
     <message>
-        <source>the desktop portal has no Screenshot backend for this desktop (on sway: xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)</source>
-        <translation>le portail du bureau n&apos;a pas de backend Screenshot pour ce bureau (sous sway&#xa0;: xdg-desktop-portal-wlr avec pipewire, et xdg-desktop-portal-gtk)</translation>
-    </message>
-    <message>
         <source>the desktop portal left the session bus before it answered</source>
         <translation>le portail du bureau a quitté le bus de session avant de répondre</translation>
     </message>
@@ -146,6 +147,32 @@
         <source>the desktop portal refused to pick: %1</source>
         <extracomment>%1 is the portal&apos;s own message, in its language</extracomment>
         <translation>le portail du bureau a refusé de prélever&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the desktop portal has no Screenshot backend for this desktop (%1)</source>
+        <extracomment>%1 names the package of this desktop&apos;s backend</extracomment>
+        <translation>le portail du bureau n&apos;a pas de backend Screenshot pour ce bureau (%1)</translation>
+    </message>
+    <message>
+        <source>on GNOME the picker is in xdg-desktop-portal-gnome</source>
+        <translation>sous GNOME, le prélèvement se trouve dans xdg-desktop-portal-gnome</translation>
+    </message>
+    <message>
+        <source>on KDE Plasma the picker is in xdg-desktop-portal-kde</source>
+        <translation>sous KDE Plasma, le prélèvement se trouve dans xdg-desktop-portal-kde</translation>
+    </message>
+    <message>
+        <source>on sway and the other wlroots desktops the picker needs xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk</source>
+        <translation>sous sway et les autres bureaux wlroots, le prélèvement demande xdg-desktop-portal-wlr avec pipewire, et xdg-desktop-portal-gtk</translation>
+    </message>
+    <message>
+        <source>no portal backend is known to pick colours on this desktop</source>
+        <translation>aucun backend de portail connu ne prélève de couleurs sur ce bureau</translation>
+    </message>
+    <message>
+        <source>no portal backend is known to pick colours on %1</source>
+        <extracomment>%1 is the desktop&apos;s name as the session gives it (XDG_CURRENT_DESKTOP)</extracomment>
+        <translation>aucun backend de portail connu ne prélève de couleurs sur %1</translation>
     </message>
 </context>
 <context>
@@ -748,12 +775,13 @@ donc les couleurs dont il dispose.</translation>
 <context>
     <name>TPortalAnswer</name>
     <message>
-        <source>the desktop&apos;s picker gave no colour: cancelled, failed, or still open from an earlier pick</source>
-        <translation>le sélecteur du bureau n&apos;a rendu aucune couleur&#xa0;: annulé, en échec ou encore ouvert pour un prélèvement précédent</translation>
-    </message>
-    <message>
         <source>the desktop answered with no colour it could show</source>
         <translation>le bureau a répondu sans couleur affichable</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s picker failed, or an earlier pick is still open (%1)</source>
+        <extracomment>%1 names the package of this desktop&apos;s backend</extracomment>
+        <translation>le prélèvement du bureau a échoué, ou un prélèvement précédent est encore ouvert (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ColorPortal.h"
 
 #include "PortalAnswer.h"
+#include "PortalHint.h"
 #include "PortalRequest.h"
 #include "PortalResponse.h"
 
@@ -37,9 +38,9 @@ QString whyNot(const QDBusError &error, uint version)
         return QCoreApplication::translate("TColorPortal",
                                            "no desktop portal answers on the session bus (package xdg-desktop-portal)");
     }
-    return QCoreApplication::translate("TColorPortal",
-                                       "the desktop portal has no Screenshot backend for this desktop "
-                                       "(on sway: xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)");
+    //: %1 names the package of this desktop's backend
+    return QCoreApplication::translate("TColorPortal", "the desktop portal has no Screenshot backend for this desktop (%1)")
+        .arg(Portal_Backend_Hint());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "PortalAnswer.h"
 
+#include "PortalHint.h"
 #include "PortalResponse.h"
 
 #include <QCoreApplication>
@@ -21,10 +22,13 @@ TPortalAnswer Read_Portal_Answer(uint Response, const QVariantMap &Results)
     if (Response == unsigned(TPortalResponse::Cancelled))
         return {TPortalAnswer::Cancelled, 0, {}};
     if (Response != unsigned(TPortalResponse::Success))
-        // A backend may answer a cancel, or a pick refused while an
-        // earlier one is still on screen (GNOME), with the same code.
-        return failed(QCoreApplication::translate(
-            "TPortalAnswer", "the desktop's picker gave no colour: cancelled, failed, or still open from an earlier pick"));
+        // Not a cancel: a backend of another desktop that cannot pick here
+        // (GNOME's on sway), or a pick refused while an earlier one is
+        // still on screen (GNOME).
+        //: %1 names the package of this desktop's backend
+        return failed(QCoreApplication::translate("TPortalAnswer",
+                                                  "the desktop's picker failed, or an earlier pick is still open (%1)")
+                          .arg(Portal_Backend_Hint()));
 
     const QString noColour = QCoreApplication::translate("TPortalAnswer", "the desktop answered with no colour it could show");
     const QVariant value = Results.value(QStringLiteral("color"));

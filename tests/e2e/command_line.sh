@@ -147,7 +147,7 @@ case_name="--pick is refused while another program holds the keyboard"
 hold_keyboard "$x11" || fail "$case_name: the test could not take the keyboard"
 status=0
 "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
-[ "$status" -eq 1 ] && [ ! -s "$workdir/pick" ] && grep -q 'holds the pointer or the keyboard' "$workdir/pick.err" ||
+[ "$status" -eq 4 ] && [ ! -s "$workdir/pick" ] && grep -q 'holds the pointer or the keyboard' "$workdir/pick.err" ||
     fail "$case_name: status $status, said $(cat "$workdir/pick.err")"
 release_keyboard
 echo "ok - $case_name"

@@ -86,11 +86,11 @@ round_trips() {
     done
 }
 
-# pick_fails_with LINE: --pick prints nothing, says LINE alone and ends with 1.
+# pick_fails_with LINE: --pick prints nothing, says LINE alone and ends with 4.
 pick_fails_with() {
     local status=0 out
     out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
-    [ "$status" -eq 1 ] && [ -z "$out" ] && [ "$(cat "$workdir/pick.err")" = "$1" ] ||
+    [ "$status" -eq 4 ] && [ -z "$out" ] && [ "$(cat "$workdir/pick.err")" = "$1" ] ||
         fail "$case_name: status $status, '$out' $(cat "$workdir/pick.err")"
 }
 
@@ -110,9 +110,11 @@ out=$("$program" --pick 2>"$workdir/pick.err") || status=$?
     fail "$case_name: status $status, '$out' $(cat "$workdir/pick.err")"
 echo "ok - $case_name"
 
-case_name="--pick failed by the desktop says so in one line, status 1"
+case_name="--pick failed by the desktop says so in one line, status 4, and names this desktop's picker"
 steer SetMode fail
-pick_fails_with "quorvel: the desktop's picker gave no colour: cancelled, failed, or still open from an earlier pick"
+# As where GNOME's backend answers on sway: the hint is sway's.
+XDG_CURRENT_DESKTOP=sway pick_fails_with "quorvel: the desktop's picker failed, or an earlier pick is still open \
+(on sway and the other wlroots desktops the picker needs xdg-desktop-portal-wlr with pipewire, and xdg-desktop-portal-gtk)"
 echo "ok - $case_name"
 
 start_program "$program"
@@ -229,7 +231,7 @@ wait_for 15 clipboard_is '"#000000"' || fail "$case_name: K was taken: the clipb
 [ "$(picks)" -eq "$asked" ] || fail "$case_name: the backend was asked"
 status=0
 "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
-[ "$status" -eq 1 ] && grep -q 'does not work on this desktop: .*no Screenshot backend' "$workdir/pick.err" ||
+[ "$status" -eq 4 ] && grep -q 'does not work on this desktop: .*no Screenshot backend' "$workdir/pick.err" ||
     fail "$case_name: --pick gave status $status: $(cat "$workdir/pick.err")"
 echo "ok - $case_name"
 
@@ -238,12 +240,12 @@ stop_frontend
 # Each ends at once: well before the bus's own limit of 25 s for an answer.
 status=0
 timeout 10 "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" || status=$?
-[ "$status" -eq 1 ] && grep -q 'does not work on this desktop: no desktop portal answers' "$workdir/pick.err" ||
+[ "$status" -eq 4 ] && grep -q 'does not work on this desktop: no desktop portal answers' "$workdir/pick.err" ||
     fail "$case_name: with no portal, status $status: $(cat "$workdir/pick.err")"
 status=0
 DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-bus" timeout 10 "$program" --pick >"$workdir/pick" 2>"$workdir/pick.err" ||
     status=$?
-[ "$status" -eq 1 ] && grep -q 'does not work on this desktop: there is no session bus' "$workdir/pick.err" ||
+[ "$status" -eq 4 ] && grep -q 'does not work on this desktop: there is no session bus' "$workdir/pick.err" ||
     fail "$case_name: with no bus, status $status: $(cat "$workdir/pick.err")"
 [ "$(wc -l <"$workdir/pick.err")" -eq 1 ] || fail "$case_name: more than one line: $(cat "$workdir/pick.err")"
 echo "ok - $case_name"
