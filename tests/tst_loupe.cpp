@@ -103,6 +103,8 @@ void TestLoupe::picture()
             colours.insert(strip.pixel(x, y));
     QVERIFY(colours.contains(qRgb(255, 255, 255)));
     QVERIFY(colours.contains(qRgb(0, 0, 0)));
+    QCOMPARE(Loupe_Strip_Text(Pack_Color(0x3A, 0x7B, 0xD5)), QStringLiteral("#3A7BD5"));
+    QCOMPARE(Loupe_Strip_Text(std::nullopt), QString());
     const QImage blank = Draw_Loupe_Strip(std::nullopt, picture.Strip.size(), 2.0);
     QCOMPARE(blank.pixel(blank.width() / 2, blank.height() / 2), qRgb(0, 0, 0));
 }

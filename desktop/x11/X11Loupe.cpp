@@ -92,6 +92,11 @@ TLoupePicture Loupe_Picture(const std::vector<std::optional<TColor>> &Cells, int
     return picture;
 }
 
+QString Loupe_Strip_Text(std::optional<TColor> Under)
+{
+    return Under ? Color_Hex_Text(*Under) : QString();
+}
+
 QImage Draw_Loupe_Strip(std::optional<TColor> Under, QSize Size, qreal Ratio)
 {
     QImage image(Size, QImage::Format_RGB32);
@@ -102,7 +107,7 @@ QImage Draw_Loupe_Strip(std::optional<TColor> Under, QSize Size, qreal Ratio)
         font.setPixelSize(device(textHeight, Ratio));
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(image.rect(), Qt::AlignCenter, Color_Hex_Text(*Under));
+        painter.drawText(image.rect(), Qt::AlignCenter, Loupe_Strip_Text(Under));
     }
     return image;
 }

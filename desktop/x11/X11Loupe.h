@@ -39,6 +39,9 @@ TLoupePicture Loupe_Picture(const std::vector<std::optional<TColor>> &Cells, int
 
 // The strip under the cells: the code of Under, white on black.
 QImage Draw_Loupe_Strip(std::optional<TColor> Under, QSize Size, qreal Ratio);
+// The code the strip shows: as a page writes it, without the quotes of
+// the Copy buttons; none for a pixel off the screen.
+QString Loupe_Strip_Text(std::optional<TColor> Under);
 
 // A small window of its own beside the pointer while an X11 pick runs,
 // showing the pixels around the hot spot magnified.  Override-redirect: no

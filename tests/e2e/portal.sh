@@ -279,7 +279,7 @@ for mode in wrongtype nested nan huge hangup; do
 done
 wait "$hostile_pid" || fail "the hostile portal did not leave cleanly: $(cat "$workdir/hostile.err")"
 
-case_name="--pick answered with no colour says so in one line, status 1"
+case_name="--pick answered with no colour says so in one line, status 4"
 "$backend" "$backend_name" "$workdir/backend.log" nan 2>"$workdir/hostile.err" &
 pids+=($!)
 wait_for 15 has_owner "$backend_name" || fail "the hostile portal did not start again"

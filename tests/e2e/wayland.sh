@@ -102,17 +102,31 @@ if grep -v -e '^$' "$workdir/program.log" >/dev/null; then
 fi
 echo "ok - ends cleanly, exit code 0, nothing on standard error"
 
-# weston offers no data-control, and with no X server in reach there is no
-# XWayland clipboard either: the picked code cannot be kept.
-case_name="--pick --copy where nothing can keep the code: printed, one line on why, status 3"
+# weston offers no data-control: the code goes on the clipboard of the X
+# server that answers at DISPLAY (XWayland's, in a real session; here the
+# Xvfb weston draws into), which Wayland programs read too.
+case_name="--pick --copy where the compositor lacks data-control: on the X server's clipboard"
 start_session_bus
 start_portal "$backend"
+set_clipboard "another program's"
+steer SetMode '#3a7bd5'
+status=0
+out=$(QT_QPA_PLATFORM=wayland "$program" --pick --copy 2>"$workdir/pick.err") || status=$?
+[ "$status" -eq 0 ] && [ "$out" = '#3A7BD5' ] && [ ! -s "$workdir/pick.err" ] ||
+    fail "$case_name: status $status, printed '$out': $(cat "$workdir/pick.err")"
+wait_for 15 clipboard_is '#3A7BD5' || fail "$case_name: the X clipboard holds '$(clipboard)'"
+echo "ok - $case_name"
+
+# With no X server in reach there is no XWayland clipboard either: the
+# picked code cannot be kept, and the line says why, both halves.
+case_name="--pick --copy where nothing can keep the code: printed, one line on why, status 3"
 steer SetMode '#3a7bd5'
 status=0
 out=$(env -u DISPLAY QT_QPA_PLATFORM=wayland "$program" --pick --copy \
     2>"$workdir/pick.err") || status=$?
 [ "$status" -eq 3 ] && [ "$out" = '#3A7BD5' ] ||
     fail "$case_name: status $status, printed '$out': $(cat "$workdir/pick.err")"
-[ "$(wc -l <"$workdir/pick.err")" -eq 1 ] && grep -q '^quorvel: the code is not on the clipboard: ' "$workdir/pick.err" ||
+[ "$(cat "$workdir/pick.err")" = \
+    "quorvel: the code is not on the clipboard: the compositor offers no data-control, and no X server answers" ] ||
     fail "$case_name: said $(cat "$workdir/pick.err")"
 echo "ok - $case_name"
