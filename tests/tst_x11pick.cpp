@@ -1,13 +1,20 @@
 #include "desktop/x11/X11PickGrab.h"
 #include "desktop/session/Session.h"
 #include "desktop/xcb/Xcb.h"
+#include "desktop/ScreenPicker.h"
+#include "forms/Quorvel_ColorUnit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 
 #include <QSignalSpy>
 #include <QTest>
 
 // The X11 pick against a real X server (run by x11_pick.sh on a private
 // Xvfb): what restarts its idle minute, and its patience with another
-// client that holds the keyboard for a moment.
+// client that holds the keyboard for a moment; and the refusal of a pick
+// in the window, which on X11 both rings and shows.
 class TestX11Pick : public QObject
 {
     Q_OBJECT
@@ -18,6 +25,7 @@ private Q_SLOTS:
     void pointerMotionAloneRestartsTheIdleMinute();
     void aKeyboardHeldByAnother_data();
     void aKeyboardHeldByAnother();
+    void aRefusedPickRingsAndShows();
 
 private:
     // How long the pick has left before a minute without input ends it;
@@ -110,6 +118,25 @@ void TestX11Pick::aKeyboardHeldByAnother()
         xcb_ungrab_keyboard(other, XCB_CURRENT_TIME);
         xcb_flush(other);
     }
+}
+
+// Where a bell rings, a refusal of colour text only rings; a refused pick
+// rings and shows why, for the reason must be read.
+void TestX11Pick::aRefusedPickRingsAndShows()
+{
+    QVERIFY(Platform_Has_Bell());
+    TForm_Main form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QGuiApplication::clipboard()->setText(QStringLiteral("hello"));
+    QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+    const auto sign = [&] { return form.findChild<QLabel *>(QStringLiteral("Refusal_Sign")); };
+    QVERIFY2(!sign() || !sign()->isVisible(), "a paste of no colour shows a sign where the bell rings");
+    auto *picker = form.findChild<TScreenPicker *>();
+    QVERIFY(picker);
+    Q_EMIT picker->Refused(QStringLiteral("another program holds the pointer"));
+    QVERIFY2(sign() && sign()->isVisible(), "a refused pick shows no sign");
+    QCOMPARE(sign()->text(), QStringLiteral("No pick from the screen: another program holds the pointer"));
 }
 
 QTEST_MAIN(TestX11Pick)
