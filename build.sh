@@ -29,6 +29,7 @@ test_packages=(
     xdg-desktop-portal dbus-bin                                     # picking through the desktop portal
     valgrind                                                        # benchmark
     clang libfuzzer-14-dev                                          # fuzzing the readers of outside text
+    python3-colorspacious                                           # an independent simulation of colour vision
 )
 
 # install_missing PACKAGE...

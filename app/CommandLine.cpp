@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <map>
 
 
 namespace {
@@ -126,7 +127,7 @@ namespace {
 // What the arguments say, before it is checked that the parts go together.
 struct TArguments {
     std::vector<TOptionId> Given;
-    std::optional<QString> Format;
+    std::map<TOptionId, QString> Values; // of the options that take one
     QStringList Colours;
     bool has(TOptionId Id) const { return std::find(Given.begin(), Given.end(), Id) != Given.end(); }
 };
@@ -134,6 +135,29 @@ struct TArguments {
 QString quotedOption(TOptionId id)
 {
     return Option_List({id});
+}
+
+// The visions --vision and --simulate take.
+QString visionNames()
+{
+    return QCoreApplication::translate("TCommandLine", "%1 or %2")
+        .arg(QStringLiteral("typical, protanopia, deuteranopia, tritanopia, achromatopsia, protanomaly:N, "
+                            "deuteranomaly:N"),
+             QStringLiteral("tritanomaly:N"));
+}
+
+QString missingValue(TOptionId id)
+{
+    switch (id) {
+    case TOptionId::Format:
+        return QCoreApplication::translate("TCommandLine", "%1 needs one of %2").arg(quotedOption(id), formatNames());
+    case TOptionId::Vision:
+    case TOptionId::Simulate:
+        return QCoreApplication::translate("TCommandLine", "%1 needs one of %2").arg(quotedOption(id), visionNames());
+    default:
+        //: %1 is an option that takes a colour
+        return QCoreApplication::translate("TCommandLine", "%1 needs a colour").arg(quotedOption(id));
+    }
 }
 
 // A value after its option, as "--format=rgb" or "--format rgb"; nothing
@@ -194,11 +218,8 @@ std::optional<TCommandLine> readArguments(const QStringList &arguments, TArgumen
         if (option->TakesValue) {
             const std::optional<QString> value = valueOf(arguments, i);
             if (!value)
-                return failed([=] {
-                    return QCoreApplication::translate("TCommandLine", "%1 needs one of %2")
-                        .arg(quotedOption(TOptionId::Format), formatNames());
-                });
-            read.Format = value;
+                return failed([id = option->Id] { return missingValue(id); });
+            read.Values[option->Id] = *value;
         }
         if (!read.has(option->Id))
             read.Given.push_back(option->Id);
@@ -220,9 +241,18 @@ std::optional<TCommandLine> checkCombinations(const TArguments &read)
             });
     }
     using O = TOptionId;
-    if (read.has(O::Contrast) && (read.has(O::Pick) || read.has(O::Print) || read.has(O::Copy)))
+    for (const TOptionId action : {O::Contrast, O::Simulate}) {
+        const int others = int(read.has(O::Pick)) + int(read.has(O::Print)) + int(read.has(O::Copy))
+                           + int(read.has(O::Contrast)) + int(read.has(O::Simulate)) - 1;
+        if (read.has(action) && others > 0)
+            return failed([action] {
+                return QCoreApplication::translate("TCommandLine", "%1 goes with no other action").arg(quotedOption(action));
+            });
+    }
+    if (read.has(O::Simulate) && read.Colours.size() != 1)
         return failed([] {
-            return QCoreApplication::translate("TCommandLine", "%1 goes with no other action").arg(quotedOption(O::Contrast));
+            return QCoreApplication::translate("TCommandLine", "%1 takes a vision and one colour")
+                .arg(quotedOption(O::Simulate));
         });
     if (read.has(O::Contrast) && read.Colours.size() != 2)
         return failed([] {
@@ -256,6 +286,49 @@ std::optional<TCommandLine> readColour(const QString &text, std::optional<TColor
     return std::nullopt;
 }
 
+// A colour of --contrast, translucent or not.
+std::optional<TCommandLine> readDrawn(const QString &text, TDrawnColor &colour)
+{
+    const TDrawnReading reading = Read_Drawn_Color(text);
+    if (!reading.Color)
+        return failed([=] { return refusal(text, {std::nullopt, reading.Refusal, reading.Unread}); });
+    colour = *reading.Color;
+    return std::nullopt;
+}
+
+std::optional<TCommandLine> readVision(const TArguments &read, TOptionId id, TVision &vision)
+{
+    const std::optional<TVision> named = Vision_Named(read.Values.at(id));
+    if (!named)
+        return failed([id, value = read.Values.at(id)] {
+            //: %1 is an option, %2 what the user gave it, %3 the list of visions
+            return QCoreApplication::translate("TCommandLine", "%1 takes no vision %2 (%3)")
+                .arg(quotedOption(id), userText(value), visionNames());
+        });
+    vision = *named;
+    return std::nullopt;
+}
+
+// --contrast's colours, what lies beneath and the vision.
+std::optional<TCommandLine> readScene(const TArguments &read, TCommandLine &line)
+{
+    using O = TOptionId;
+    if (auto failure = readDrawn(read.Colours.at(0), line.Scene.Text))
+        return failure;
+    if (auto failure = readDrawn(read.Colours.at(1), line.Scene.Background))
+        return failure;
+    if (read.has(O::Beneath)) {
+        std::optional<TColor> beneath;
+        if (auto failure = readColour(read.Values.at(O::Beneath), beneath))
+            return failure;
+        line.Scene.Beneath = Srgb_Color(*beneath).Coords;
+    }
+    line.VisionGiven = read.has(O::Vision);
+    if (line.VisionGiven)
+        return readVision(read, O::Vision, line.Scene.Vision);
+    return std::nullopt;
+}
+
 } // namespace
 
 TCommandLine Parse_Command_Line(const QStringList &Arguments)
@@ -270,10 +343,11 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
         line.Action = read.has(O::Help) ? TCommandLine::caHelp : TCommandLine::caVersion;
         return line;
     }
-    if (read.Format) {
-        line.Format = Color_Format_Named(*read.Format);
+    if (read.has(O::Format)) {
+        const QString format = read.Values.at(O::Format);
+        line.Format = Color_Format_Named(format);
         if (!line.Format)
-            return failed([format = *read.Format] {
+            return failed([format] {
                 return QCoreApplication::translate("TCommandLine", "unknown format %1 (%2)")
                     .arg(userText(format), formatNames());
             });
@@ -283,13 +357,19 @@ TCommandLine Parse_Command_Line(const QStringList &Arguments)
     line.Print = read.has(O::Print);
     line.Copy = read.has(O::Copy);
     line.Suggest = read.has(O::Suggest);
+    if (read.has(O::Contrast)) {
+        if (auto failure = readScene(read, line))
+            return *failure;
+        line.Action = TCommandLine::caContrast;
+        return line;
+    }
     if (!read.Colours.isEmpty())
         if (auto failure = readColour(read.Colours.at(0), line.Color))
             return *failure;
-    if (read.has(O::Contrast)) {
-        if (auto failure = readColour(read.Colours.at(1), line.Background))
+    if (read.has(O::Simulate)) {
+        if (auto failure = readVision(read, O::Simulate, line.Simulated))
             return *failure;
-        line.Action = TCommandLine::caContrast;
+        line.Action = TCommandLine::caSimulate;
         return line;
     }
     line.Action = read.has(O::Pick) ? TCommandLine::caPick : TCommandLine::caRun;
@@ -304,7 +384,9 @@ QString Usage_Text()
         "Usage: quorvel [COLOUR]\n"
         "       quorvel --print [--format FORMAT] [COLOUR]\n"
         "       quorvel --pick [--format FORMAT] [--copy]\n"
-        "       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND\n")
+        "       quorvel --contrast [--beneath COLOUR] [--vision VISION]\n"
+        "                          [--suggest [--format FORMAT]] TEXT BACKGROUND\n"
+        "       quorvel --simulate VISION [--format FORMAT] COLOUR\n")
         + QLatin1Char('\n') + QCoreApplication::translate("TCommandLine", "Pick an RGB colour and copy its HTML code.")
         + QStringLiteral("\n\n")
         + Option_Help_Lines() + QLatin1Char('\n')
@@ -316,23 +398,35 @@ QString Usage_Text()
 TContrastReport Contrast_Report(const TCommandLine &Line)
 {
     // Words for scripts, the same in every language.
-    const TColor text = Line.Color.value_or(clBlack);
-    const TColor background = Line.Background.value_or(clWhite);
-    const double ratio = Contrast_Ratio(text, background);
+    const TContrastScene &scene = Line.Scene;
+    const TShownPair shown = Shown_Pair(scene);
+    const double ratio = Contrast_Ratio_Of(shown.Text, shown.Background);
     const TContrastVerdicts v = Contrast_Verdicts(ratio);
     const auto verdict = [](bool passes) { return passes ? QLatin1String("pass") : QLatin1String("fail"); };
-    QString out = QStringLiteral("ratio %1:1\n").arg(Contrast_Ratio_Text(ratio));
+    QString out;
+    const bool translucent = scene.Text.Alpha < 1 || scene.Background.Alpha < 1;
+    if (translucent || Line.VisionGiven)
+        out += QStringLiteral("shown-text %1\nshown-background %2\n")
+                   .arg(Color_Hex_Text(Nearest_Levels(shown.Text)), Color_Hex_Text(Nearest_Levels(shown.Background)));
+    out += QStringLiteral("ratio %1:1\n").arg(Contrast_Ratio_Text(ratio));
     out += QStringLiteral("text-aa %1\ntext-aaa %2\nlarge-aa %3\nlarge-aaa %4\ngraphics-aa %5\n")
                .arg(verdict(v.TextAA), verdict(v.TextAAA), verdict(v.LargeAA), verdict(v.LargeAAA),
                     verdict(v.GraphicsAA));
-    out += QStringLiteral("apca-lc %1\n").arg(Apca_Contrast_Text(Apca_Contrast(text, background)));
+    out += QStringLiteral("apca-lc %1\n").arg(Apca_Contrast_Text(Apca_Contrast_Of(shown.Text, shown.Background)));
     if (Line.Suggest) {
         for (const auto &[key, threshold] : {std::pair{"suggest-aa", Contrast_AA}, std::pair{"suggest-aaa", Contrast_AAA}}) {
-            const std::optional<TPassingText> found = Nearest_Passing_Text(text, background, threshold);
-            out += QStringLiteral("%1 %2\n").arg(QLatin1String(key), found ? Line.Format->Write(found->Color) : QStringLiteral("none"));
+            const std::optional<TPassingText> found = Nearest_Passing_In_Scene(scene, threshold);
+            out += QStringLiteral("%1 %2\n").arg(QLatin1String(key), found ? Write_With_Alpha(*Line.Format, found->Color, scene.Text.Alpha)
+                                                                         : QStringLiteral("none"));
         }
     }
     return {out, v.TextAA ? 0 : 1};
+}
+
+QString Simulate_Report(const TCommandLine &Line)
+{
+    const TColor colour = Line.Color.value_or(clBlack);
+    return Line.Format->Write(Nearest_Levels(Seen_As(Line.Simulated, Srgb_Color(colour).Coords))) + QLatin1Char('\n');
 }
 
 QString Version_Text()

@@ -18,8 +18,9 @@ const std::vector<TOption> options = {
                                        "its code and exit (status 1 when cancelled)"),
      {}},
     {O::Format, "--format", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "FORMAT"), true,
-     QT_TRANSLATE_NOOP("TCommandLine", "how --print, --pick and --suggest write the code:"),
-     {O::Print, O::Pick, O::Suggest}},
+     QT_TRANSLATE_NOOP("TCommandLine", "how --print, --pick, --suggest and --simulate write the\n"
+                                       "code:"),
+     {O::Print, O::Pick, O::Suggest, O::Simulate}},
     {O::Copy, "--copy", nullptr, nullptr, false,
      QT_TRANSLATE_NOOP("TCommandLine", "with --pick: also put the code on the clipboard, where\n"
                                        "it stays after the program ends (status 3, the code\n"
@@ -31,10 +32,24 @@ const std::vector<TOption> options = {
                                        "verdicts and APCA's Lc, one a line (status 0 where the\n"
                                        "text meets AA for normal text, 1 where it does not)"),
      {}},
+    {O::Beneath, "--beneath", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "COLOUR"), true,
+     QT_TRANSLATE_NOOP("TCommandLine", "with --contrast: the opaque colour beneath a translucent\n"
+                                       "background, as a page's canvas (white where not given)"),
+     {O::Contrast}},
+    {O::Vision, "--vision", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "VISION"), true,
+     QT_TRANSLATE_NOOP("TCommandLine", "with --contrast: the figures of the colours as VISION\n"
+                                       "sees them: typical, protanopia, deuteranopia,\n"
+                                       "tritanopia, achromatopsia, or protanomaly:N,\n"
+                                       "deuteranomaly:N, tritanomaly:N with N from 0 to 100"),
+     {O::Contrast}},
     {O::Suggest, "--suggest", nullptr, nullptr, false,
      QT_TRANSLATE_NOOP("TCommandLine", "with --contrast: also print the nearest text colours\n"
                                        "that reach 4.5:1 and 7:1, in the --format asked for"),
      {O::Contrast}},
+    {O::Simulate, "--simulate", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "VISION COLOUR"), true,
+     QT_TRANSLATE_NOOP("TCommandLine", "show no window: print the opaque colour as VISION sees\n"
+                                       "it, in the --format asked for"),
+     {}},
     {O::Help, "--help", "-h", nullptr, false, QT_TRANSLATE_NOOP("TCommandLine", "show this help and exit"), {}},
     {O::Version, "--version", "-v", nullptr, false, QT_TRANSLATE_NOOP("TCommandLine", "show the version and exit"),
      {}},

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-enum class TOptionId { Print, Pick, Format, Copy, Contrast, Suggest, Help, Version };
+enum class TOptionId { Print, Pick, Format, Copy, Contrast, Beneath, Vision, Suggest, Simulate, Help, Version };
 
 struct TOption {
     TOptionId Id;

@@ -133,6 +133,9 @@ std::optional<int> withoutDisplay(const TCommandLine &line, char *programName)
         writeText(stdout, report.Text);
         return report.Status;
     }
+    case TCommandLine::caSimulate:
+        writeText(stdout, Simulate_Report(line));
+        return EXIT_SUCCESS;
     case TCommandLine::caRun:
     case TCommandLine::caPick:
         break;

@@ -43,3 +43,27 @@ const TColorFormat &Default_Color_Format()
 {
     return formats.front();
 }
+
+QString Write_With_Alpha(const TColorFormat &Format, TColor Color, double Alpha)
+{
+    const QString code = Format.Write(Color);
+    const int level = Round_Channel(std::clamp(Alpha, 0.0, 1.0) * 255);
+    if (level >= 255)
+        return code;
+    const QString name = QLatin1String(Format.Name);
+    if (name == QLatin1String("hex") || name == QLatin1String("quoted")) {
+        const QString hex = QStringLiteral("%1").arg(level, 2, 16, QLatin1Char('0')).toUpper();
+        return name == QLatin1String("hex") ? code + hex : code.left(code.size() - 1) + hex + QLatin1Char('"');
+    }
+    QString alpha;
+    for (int decimals = 2; decimals <= 3; ++decimals) {
+        alpha = QString::number(level / 255.0, 'f', decimals);
+        if (Round_Channel(alpha.toDouble() * 255) == level)
+            break;
+    }
+    while (alpha.contains(QLatin1Char('.')) && (alpha.endsWith(QLatin1Char('0')) || alpha.endsWith(QLatin1Char('.'))))
+        alpha.chop(1);
+    if (name == QLatin1String("rgb"))
+        return QStringLiteral("rgba(") + code.mid(4, code.size() - 5) + QStringLiteral(", ") + alpha + QLatin1Char(')');
+    return code.left(code.size() - 1) + QStringLiteral(" / ") + alpha + QLatin1Char(')');
+}

@@ -29,5 +29,10 @@ const std::array<TColorFormat, Color_Format_Count> &Color_Formats();
 const TColorFormat *Color_Format_Named(QStringView Name);
 // The first row: "#3A7BD5".
 const TColorFormat &Default_Color_Format();
+// Color in Format with an alpha below 1 as CSS writes it: #RRGGBBAA,
+// rgba(r, g, b, a), hsl(h s l / a) and the like; the alpha in as few
+// decimals (two, else three) as give its 8-bit level again.  Opaque, the
+// code Format writes.
+QString Write_With_Alpha(const TColorFormat &Format, TColor Color, double Alpha);
 // The colour the help and the documentation show each form of.
 inline constexpr TColor Example_Color = Pack_Color(0x3A, 0x7B, 0xD5);

@@ -137,28 +137,22 @@ public:
     {
     }
 
-    TColorReading Read()
+    TDrawnReading Read()
     {
-        // A colour name alone is the one place transparent is refused for
-        // what it is.
-        if (t.size() == 1 && t[0].Kind == TCssKind::Ident && t[0].Is(QLatin1String("transparent")))
-            return refused(TColorRefusal::Transparent, 0);
         const std::optional<TCssColor> colour = readColour();
         if (colour && at != t.size())
             return refused(TColorRefusal::NotAColour, at);
         if (!colour)
             return refused(fault, faultAt);
-        const double alpha = colour->Missing[3] ? 0 : std::clamp(colour->Alpha, 0.0, 1.0);
-        if (!(alpha >= opaqueEnough))
-            return {std::nullopt, TColorRefusal::Transparent, {}};
-        const std::optional<TColor> shown = Shown_Color(*colour);
+        const std::optional<TCoords> shown = Shown_Srgb(*colour);
         if (!shown)
             return {std::nullopt, TColorRefusal::NotAColour, {}};
-        return {shown, TColorRefusal::None, {}};
+        const double alpha = colour->Missing[3] ? 0 : std::clamp(colour->Alpha, 0.0, 1.0);
+        return {TDrawnColor{*shown, alpha}, TColorRefusal::None, {}};
     }
 
 private:
-    TColorReading refused(TColorRefusal why, std::size_t where) const
+    TDrawnReading refused(TColorRefusal why, std::size_t where) const
     {
         QString unread;
         if (where < t.size()) {
@@ -564,7 +558,7 @@ private:
 
 } // namespace
 
-TColorReading Read_Color_Text(QStringView Text)
+TDrawnReading Read_Drawn_Color(QStringView Text)
 {
     if (Text.size() > longestPaste)
         return {std::nullopt, TColorRefusal::TooLong, {}};
@@ -579,16 +573,27 @@ TColorReading Read_Color_Text(QStringView Text)
     if (end - begin > longestColour)
         return {std::nullopt, TColorRefusal::TooLong, {}};
     const QStringView text = Text.sliced(begin, end - begin);
-    if (text.size() == 6 && std::all_of(text.begin(), text.end(), isHex)) {
-        const std::optional<TCssColor> c = hexColour(text);
-        return {Shown_Color(*c), TColorRefusal::None, {}};
-    }
+    if (text.size() == 6 && std::all_of(text.begin(), text.end(), isHex))
+        return {TDrawnColor{hexColour(text)->Coords, 1}, TColorRefusal::None, {}};
     const std::optional<std::vector<TCssToken>> tokens = Css_Tokens(text);
-    if (!tokens)
-        return {std::nullopt, TColorRefusal::NotAColour, {}};
-    if (tokens->empty())
+    if (!tokens || tokens->empty())
         return {std::nullopt, TColorRefusal::NotAColour, {}};
     return TReader(*tokens).Read();
+}
+
+TColorReading Read_Color_Text(QStringView Text)
+{
+    const TDrawnReading drawn = Read_Drawn_Color(Text);
+    if (!drawn.Color)
+        return {std::nullopt, drawn.Refusal, drawn.Unread};
+    // A colour name alone is the one place transparent is refused for
+    // what it is, its name the part refused.
+    if (!(drawn.Color->Alpha >= opaqueEnough)) {
+        const QString trimmed = Text.trimmed().toString();
+        const bool named = trimmed.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0;
+        return {std::nullopt, TColorRefusal::Transparent, named ? trimmed : QString()};
+    }
+    return {Nearest_Levels(drawn.Color->Srgb), TColorRefusal::None, {}};
 }
 
 std::optional<TColor> Parse_Color_Text(QStringView Text)

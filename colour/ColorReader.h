@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 // Reads a colour from text as a user pastes or drops it, or names it on
@@ -42,6 +43,20 @@ struct TColorReading {
 };
 
 TColorReading Read_Color_Text(QStringView Text);
+
+// A colour as a page draws it, its alpha with it: sRGB, 1 the full channel,
+// gamut mapped into 0..1 and not rounded; alpha 0 to 1 (none counts as 0).
+struct TDrawnColor {
+    std::array<double, 3> Srgb{};
+    double Alpha = 1;
+};
+struct TDrawnReading {
+    std::optional<TDrawnColor> Color;
+    TColorRefusal Refusal = TColorRefusal::None; // never Transparent
+    QString Unread;
+};
+// The same text as Read_Color_Text reads, translucent colours taken.
+TDrawnReading Read_Drawn_Color(QStringView Text);
 
 // The colour alone, where why it was refused does not matter.
 std::optional<TColor> Parse_Color_Text(QStringView Text);

@@ -602,7 +602,7 @@ TCssColor Convert_Color(const TCssColor &Color, TCssSpace Space)
     return out;
 }
 
-std::optional<TColor> Shown_Color(const TCssColor &Color)
+std::optional<TCoords> Shown_Srgb(const TCssColor &Color)
 {
     const TCoords c = withoutMissing(Color);
     if (!finite(c))
@@ -611,14 +611,27 @@ std::optional<TColor> Shown_Color(const TCssColor &Color)
     if (!finite(srgb))
         return std::nullopt;
     if (inGamut(srgb))
-        return eightBit(srgb);
+        return srgb;
     const TCoords oklab = converted(c, Color.Space, TCssSpace::Oklab);
     if (!finite(oklab))
         return std::nullopt;
     const TCoords mapped = gamutMapped(oklab);
     if (!finite(mapped))
         return std::nullopt;
-    return eightBit(mapped);
+    return clip(mapped);
+}
+
+std::optional<TColor> Shown_Color(const TCssColor &Color)
+{
+    const std::optional<TCoords> srgb = Shown_Srgb(Color);
+    if (!srgb)
+        return std::nullopt;
+    return eightBit(*srgb);
+}
+
+TColor Nearest_Levels(const TCoords &Srgb)
+{
+    return eightBit(clip(Srgb));
 }
 
 void Clamp_Components(TCssColor &Color)

@@ -91,6 +91,11 @@ TCssColor Convert_Color(const TCssColor &Color, TCssSpace Space);
 // it lies outside sRGB, each channel rounded; nothing where a component is
 // not a finite number or the conversion overflows.
 std::optional<TColor> Shown_Color(const TCssColor &Color);
+// The same before the rounding: sRGB, 1 the full channel, each within 0..1.
+std::optional<TCoords> Shown_Srgb(const TCssColor &Color);
+// sRGB (1 the full channel) to the 8-bit colour: each channel clipped to
+// 0..1 and rounded to the nearest level, a half up (Round_Channel).
+TColor Nearest_Levels(const TCoords &Srgb);
 // Color with its components clamped as CSS clamps them when it reads them.
 void Clamp_Components(TCssColor &Color);
 

@@ -24,11 +24,10 @@ constexpr double deltaYMin = 0.0005;
 constexpr double lowClip = 0.1;
 
 // APCA's screen luminance: a plain 2.4 power, black levels soft-clamped.
-double apcaY(TColor color)
+double apcaY(const TCoords &srgb)
 {
-    const TChannels c = Unpack_Color(color);
-    const auto lin = [](int v) { return std::pow(v / 255.0, apcaTrc); };
-    const double y = redY * lin(c.Red) + greenY * lin(c.Green) + blueY * lin(c.Blue);
+    const auto lin = [](double v) { return std::pow(v, apcaTrc); };
+    const double y = redY * lin(srgb[0]) + greenY * lin(srgb[1]) + blueY * lin(srgb[2]);
     return y > blackThreshold ? y : y + std::pow(blackThreshold - y, blackClamp);
 }
 
@@ -55,6 +54,11 @@ QString Contrast_Ratio_Text(double Ratio)
 
 double Apca_Contrast(TColor Text, TColor Background)
 {
+    return Apca_Contrast_Srgb(Srgb_Color(Text).Coords, Srgb_Color(Background).Coords);
+}
+
+double Apca_Contrast_Srgb(const TCoords &Text, const TCoords &Background)
+{
     const double text = apcaY(Text);
     const double background = apcaY(Background);
     if (std::abs(background - text) < deltaYMin)
@@ -76,8 +80,13 @@ QString Apca_Contrast_Text(double Lc)
 
 std::optional<TPassingText> Nearest_Passing_Text(TColor Text, TColor Background, double Threshold)
 {
+    return Nearest_Passing_Lightness(Text, [&](TColor c) { return Contrast_Ratio(c, Background) >= Threshold; });
+}
+
+std::optional<TPassingText> Nearest_Passing_Lightness(TColor Text, const std::function<bool(TColor)> &Passes)
+{
     const TCoords oklch = Oklch_Of(Text);
-    if (Contrast_Ratio(Text, Background) >= Threshold)
+    if (Passes(Text))
         return TPassingText{Text, oklch[0]};
     const auto lightnessAt = [&](int step) { return std::clamp(oklch[0] + double(step) / steps, 0.0, 1.0); };
     // A grey's chroma is a rounding error from none: its path is the
@@ -92,7 +101,7 @@ std::optional<TPassingText> Nearest_Passing_Text(TColor Text, TColor Background,
         return std::optional<TColor>(Pack_Color(level, level, level));
     };
     const auto at = [&](int step) { return colourAt(lightnessAt(step)).value_or(Text); };
-    const auto passes = [&](int step) { return Contrast_Ratio(at(step), Background) >= Threshold; };
+    const auto passes = [&](int step) { return Passes(at(step)); };
     // Darker and lighter: in each direction the colours that pass are those
     // past one lightness, so the first is found by halving, then checked
     // step by step against the steps before it.
@@ -117,7 +126,7 @@ std::optional<TPassingText> Nearest_Passing_Text(TColor Text, TColor Background,
         for (int i = 0; i < 40 && fails != reaches; ++i) {
             const double middle = (fails + reaches) / 2;
             const std::optional<TColor> c = colourAt(middle);
-            (c && Contrast_Ratio(*c, Background) >= Threshold ? reaches : fails) = middle;
+            (c && Passes(*c) ? reaches : fails) = middle;
         }
         const double distance = std::abs(reaches - oklch[0]);
         if (!best || distance < std::abs(best->Lightness - oklch[0]))

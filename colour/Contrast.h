@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ColorArithmetic.h"
+#include "ColorSpaces.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Whether text in one colour reads on another.
@@ -32,6 +34,8 @@ QString Contrast_Ratio_Text(double Ratio);
 // APCA's Lc of Text on Background: positive for dark text on a light
 // background, negative for light on dark, 0 below its noise floor.
 double Apca_Contrast(TColor Text, TColor Background);
+// The same of sRGB colours, 1 the full channel.
+double Apca_Contrast_Srgb(const TCoords &Text, const TCoords &Background);
 // "63.1", one decimal, as APCA's own tools show it.
 QString Apca_Contrast_Text(double Lc);
 
@@ -48,3 +52,7 @@ struct TPassingText {
 };
 inline constexpr double Contrast_Lightness_Step = 0.001;
 std::optional<TPassingText> Nearest_Passing_Text(TColor Text, TColor Background, double Threshold);
+// The same search for any test that passes from some lightness on, in
+// either direction: the 8-bit colour nearest Text in OKLCH lightness that
+// Passes.
+std::optional<TPassingText> Nearest_Passing_Lightness(TColor Text, const std::function<bool(TColor)> &Passes);

@@ -32,7 +32,7 @@ faults = []
 
 # The same in every language, or in the one named.
 SAME_EVERYWHERE = {"OK", "Cyan", "Magenta"}
-SAME_IN = {"fr": {"Portrait", "FORMAT"}, "de": {"FORMAT"}}
+SAME_IN = {"fr": {"Portrait", "FORMAT", "VISION"}, "de": {"FORMAT"}}
 
 PLACEHOLDER = re.compile(r"%\d")
 TYPED = re.compile(r"'[a-z-]+\([^'\n]*\)'")

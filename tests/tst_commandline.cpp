@@ -99,6 +99,28 @@ void TestCommandLine::refuses_data()
     QTest::addColumn<QString>("names");
 
     QTest::newRow("unknown option") << QStringList{"--colour"} << "unknown option '--colour'";
+    // Contrast as pages draw it and eyes see it: what is wrong, never "unknown option".
+    QTest::newRow("an unknown vision") << QStringList{"--contrast", "--vision", "greyish", "red", "blue"}
+                                       << "'--vision' takes no vision 'greyish'";
+    QTest::newRow("a severity past 100") << QStringList{"--contrast", "--vision=protanomaly:101", "red", "blue"}
+                                         << "'--vision' takes no vision 'protanomaly:101'";
+    QTest::newRow("a severity with a fraction") << QStringList{"--simulate", "deuteranomaly:5.5", "red"}
+                                                << "'--simulate' takes no vision 'deuteranomaly:5.5'";
+    QTest::newRow("an anopia with a severity") << QStringList{"--simulate", "protanopia:50", "red"}
+                                               << "'--simulate' takes no vision 'protanopia:50'";
+    QTest::newRow("--vision without --contrast") << QStringList{"--vision", "protanopia", "red"}
+                                                 << "'--vision' goes with '--contrast'";
+    QTest::newRow("--beneath without --contrast") << QStringList{"--beneath", "black"} << "'--beneath' goes with '--contrast'";
+    QTest::newRow("--vision without its vision") << QStringList{"--contrast", "red", "blue", "--vision"}
+                                                 << "'--vision' needs one of typical, protanopia";
+    QTest::newRow("a translucent beneath") << QStringList{"--contrast", "--beneath", "#0008", "red", "blue"}
+                                           << "'#0008' is transparent, and Quorvel shows opaque colours only";
+    QTest::newRow("a translucent colour to simulate") << QStringList{"--simulate", "protanopia", "#f008"}
+                                                      << "'#f008' is transparent";
+    QTest::newRow("--simulate of two colours") << QStringList{"--simulate", "protanopia", "red", "blue"}
+                                               << "'--simulate' takes a vision and one colour";
+    QTest::newRow("--simulate with --contrast") << QStringList{"--simulate", "protanopia", "--contrast", "red", "blue"}
+                                                << "goes with no other action";
     QTest::newRow("unknown short option") << QStringList{"-x"} << "unknown option '-x'";
     QTest::newRow("a second colour") << QStringList{"#000000", "#FFFFFF"} << "one colour at most";
     QTest::newRow("no colour") << QStringList{"#12345"} << "'#12345' is no colour";
@@ -274,7 +296,15 @@ void TestCommandLine::theManualsSynopsisIsTheUsage()
         }
     }
     forms << form.join(QLatin1Char(' ')).toLower();
-    const QStringList usage = Usage_Text().section(QStringLiteral("\n\n"), 0, 0).split(QLatin1Char('\n'));
+    // A form too long for one line goes on in the next, which starts with
+    // white space where the others start with "Usage:" or "quorvel".
+    QStringList usage;
+    for (const QString &line : Usage_Text().section(QStringLiteral("\n\n"), 0, 0).split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("quorvel")) || usage.isEmpty())
+            usage << line;
+        else
+            usage.last() += line;
+    }
     for (QString line : usage) {
         line = line.mid(line.indexOf(QLatin1String("quorvel"))).simplified().toLower();
         QVERIFY2(forms.contains(line), qPrintable(line + QLatin1String(" is not in the manual's synopsis: ")
@@ -299,6 +329,33 @@ void TestCommandLine::contrastReport_data()
                                            << "ratio 21.00:1\ntext-aa pass\ntext-aaa pass\nlarge-aa pass\n"
                                               "large-aaa pass\ngraphics-aa pass\napca-lc 106.0\n"
                                            << 0;
+    // Translucent colours and visions: the colours shown first.  60% black
+    // on white shows #666666 (0.4 * 255 = 102).
+    QTest::newRow("translucent text") << QStringList{"--contrast", "rgba(0,0,0,.6)", "white"}
+                                      << "shown-text #666666\nshown-background #FFFFFF\nratio 5.74:1\ntext-aa pass\n"
+                                         "text-aaa fail\nlarge-aa pass\nlarge-aaa pass\ngraphics-aa pass\napca-lc 78.8\n"
+                                      << 0;
+    // Half white over black is 0.5 exactly, unrounded (#808080 shown):
+    // 1.05 / (((0.5 + 0.055) / 1.055)^2.4 + 0.05) = 3.976.
+    QTest::newRow("a translucent background over black")
+        << QStringList{"--contrast", "--beneath", "black", "white", "rgb(255 255 255 / 50%)"}
+        << "shown-text #FFFFFF\nshown-background #808080\nratio 3.97:1\ntext-aa fail\ntext-aaa fail\n"
+           "large-aa pass\nlarge-aaa fail\ngraphics-aa pass\napca-lc -72.6\n"
+        << 1;
+    // The red: AA on black for typical vision, under 3:1 for a protanope.
+    QTest::newRow("a vision") << QStringList{"--contrast", "--vision", "protanopia", "#E90425", "black"}
+                              << "shown-text #625722\nshown-background #000000\nratio 2.91:1\ntext-aa fail\n"
+                                 "text-aaa fail\nlarge-aa fail\nlarge-aaa fail\ngraphics-aa fail\napca-lc -17.1\n"
+                              << 1;
+    // 80% of grey g over white shows 0.8 g + 51: 4.5:1 needs it at 118.66
+    // or below, 7:1 at 89.04, so g = 84 and 47 (85 and 48 fall short).
+    QTest::newRow("suggestions keep the alpha") << QStringList{"--contrast", "--suggest", "--format", "rgb",
+                                                               "rgb(119 119 119 / 80%)", "white"}
+                                                << "shown-text #929292\nshown-background #FFFFFF\nratio 3.10:1\n"
+                                                   "text-aa fail\ntext-aaa fail\nlarge-aa pass\nlarge-aaa fail\n"
+                                                   "graphics-aa pass\napca-lc 58.0\n"
+                                                   "suggest-aa rgba(84, 84, 84, 0.8)\nsuggest-aaa rgba(47, 47, 47, 0.8)\n"
+                                                << 1;
     QTest::newRow("nothing reaches 7:1 on mid-grey")
         << QStringList{"--contrast", "--suggest", "#303030", "#777777"}
         << "ratio 2.94:1\ntext-aa fail\ntext-aaa fail\nlarge-aa fail\nlarge-aaa fail\ngraphics-aa fail\n"

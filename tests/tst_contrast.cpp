@@ -1,5 +1,8 @@
+#include "colour/ColorFormats.h"
+#include "colour/ColorReader.h"
 #include "colour/ColorSpaces.h"
 #include "colour/Contrast.h"
+#include "colour/ShownContrast.h"
 
 #include <QTest>
 
@@ -19,6 +22,13 @@ private Q_SLOTS:
     void apcaMatchesItsReference();
     void nearestPassingText_data();
     void nearestPassingText();
+    void translucentPairs_data();
+    void translucentPairs();
+    void apcaOfTheColoursShown();
+    void suggestionsKeepTheAlpha_data();
+    void suggestionsKeepTheAlpha();
+    void suggestionsWrittenWithTheirAlpha_data();
+    void suggestionsWrittenWithTheirAlpha();
 };
 
 namespace {
@@ -197,6 +207,174 @@ void TestContrast::nearestPassingText()
     const TCoords got = Oklch_Of(found->Color);
     if (oklch[1] > 0.05 && got[1] > 0.05)
         QVERIFY2(std::abs(std::remainder(got[2] - oklch[2], 360.0)) < 10, qPrintable(hex(found->Color)));
+}
+
+namespace {
+
+struct Rgba {
+    double r, g, b, a; // 0 to 255, alpha 0 to 1
+};
+
+// CSS Compositing 1, source-over with the simple alpha compositing of
+// Porter and Duff onto an opaque backdrop: co = as * Cs + (1 - as) * Cb,
+// per channel of the gamma-encoded colour, as browsers draw.
+Rgba over(const Rgba &top, const Rgba &below)
+{
+    const auto mix = [&](double s, double b) { return top.a * s + (1 - top.a) * b; };
+    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
+}
+
+double luminanceOf(const Rgba &c)
+{
+    const auto linear = [](double v) {
+        const double s = v / 255;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+TContrastScene sceneOf(const QString &text, const QString &background, TColor beneath = clWhite)
+{
+    TContrastScene scene;
+    scene.Text = *Read_Drawn_Color(text).Color;
+    scene.Background = *Read_Drawn_Color(background).Color;
+    scene.Beneath = Srgb_Color(beneath).Coords;
+    return scene;
+}
+
+} // namespace
+
+// Translucent text and backgrounds: the ratio is that of the text laid
+// over the background laid over what is beneath, by the formulas above.
+void TestContrast::translucentPairs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<uint>("beneath");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("g");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("br");
+    QTest::addColumn<double>("bg");
+    QTest::addColumn<double>("bb");
+    QTest::addColumn<double>("ba");
+    // A design system's secondary text, 60% black on white.
+    QTest::newRow("rgba(0,0,0,.6) on white") << "rgba(0,0,0,.6)" << "white" << uint(clWhite) << 0. << 0. << 0. << 0.6
+                                             << 255. << 255. << 255. << 1.;
+    QTest::newRow("#0009 on white") << "#0009" << "white" << uint(clWhite) << 0. << 0. << 0. << 153 / 255.0 << 255.
+                                    << 255. << 255. << 1.;
+    QTest::newRow("alpha 0: the background itself") << "rgb(255 0 0 / 0)" << "#3a7bd5" << uint(clWhite) << 255. << 0.
+                                                    << 0. << 0. << 58. << 123. << 213. << 1.;
+    QTest::newRow("alpha 1: the colour itself") << "rgb(10 20 30 / 1)" << "#eee" << uint(clWhite) << 10. << 20. << 30.
+                                                << 1. << 238. << 238. << 238. << 1.;
+    QTest::newRow("both translucent, beneath black")
+        << "rgb(255 255 255 / 70%)" << "rgb(0 0 255 / 50%)" << uint(clBlack) << 255. << 255. << 255. << 0.7 << 0. << 0.
+        << 255. << 0.5;
+    QTest::newRow("both translucent, beneath yellow")
+        << "hsl(0 100% 50% / .25)" << "rgba(0, 128, 0, .4)" << uint(clYellow) << 255. << 0. << 0. << 0.25 << 0.
+        << 128. << 0. << 0.4;
+    QTest::newRow("a mix with transparent") << "color-mix(in srgb, black 30%, transparent)" << "white" << uint(clWhite)
+                                            << 0. << 0. << 0. << 0.3 << 255. << 255. << 255. << 1.;
+}
+
+void TestContrast::translucentPairs()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, background);
+    QFETCH(uint, beneath);
+    QFETCH(double, r);
+    QFETCH(double, g);
+    QFETCH(double, b);
+    QFETCH(double, a);
+    QFETCH(double, br);
+    QFETCH(double, bg);
+    QFETCH(double, bb);
+    QFETCH(double, ba);
+    const TChannels under = Unpack_Color(beneath);
+    const Rgba shownBackground = over({br, bg, bb, ba}, {double(under.Red), double(under.Green), double(under.Blue), 1});
+    const Rgba shownText = over({r, g, b, a}, shownBackground);
+    const double lt = luminanceOf(shownText);
+    const double lb = luminanceOf(shownBackground);
+    const double expected = (std::max(lt, lb) + 0.05) / (std::min(lt, lb) + 0.05);
+    const double got = Scene_Ratio(sceneOf(text, background, beneath));
+    QVERIFY2(std::abs(got - expected) < 1e-9, qPrintable(QStringLiteral("%1, not %2").arg(got).arg(expected)));
+}
+
+// Lc is of the colours shown: 7/15 black over white is #888 exactly, whose
+// Lc on white the author's implementation gives (apca-w3 0.1.9).
+void TestContrast::apcaOfTheColoursShown()
+{
+    const TShownPair shown = Shown_Pair(sceneOf(QStringLiteral("#0007"), QStringLiteral("white")));
+    QVERIFY(std::abs(Apca_Contrast_Of(shown.Text, shown.Background) - 63.056469930209424) < 1e-9);
+}
+
+// A suggestion keeps the text's alpha: laid over, it reaches the
+// threshold, and one 8-bit level of lightness nearer the text's does not.
+void TestContrast::suggestionsKeepTheAlpha_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<double>("threshold");
+    QTest::newRow("60% grey text on white, AA") << "rgb(119 119 119 / 80%)" << "white" << Contrast_AA;
+    QTest::newRow("80% blue on a translucent yellow, AAA") << "rgb(58 123 213 / 80%)" << "rgb(255 255 0 / 50%)"
+                                                            << Contrast_AAA;
+    QTest::newRow("light text on dark, translucent") << "rgb(150 150 200 / 70%)" << "#222" << Contrast_AAA;
+}
+
+void TestContrast::suggestionsKeepTheAlpha()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, background);
+    QFETCH(double, threshold);
+    const TContrastScene scene = sceneOf(text, background);
+    const std::optional<TPassingText> found = Nearest_Passing_In_Scene(scene, threshold);
+    QVERIFY(found);
+    const TChannels c = Unpack_Color(found->Color);
+    const Rgba shownBackground = over({scene.Background.Srgb[0] * 255, scene.Background.Srgb[1] * 255,
+                                       scene.Background.Srgb[2] * 255, scene.Background.Alpha},
+                                      {255, 255, 255, 1});
+    const auto ratioWith = [&](TChannels t) {
+        const Rgba shownText = over({double(t.Red), double(t.Green), double(t.Blue), scene.Text.Alpha}, shownBackground);
+        const double lt = luminanceOf(shownText);
+        const double lb = luminanceOf(shownBackground);
+        return (std::max(lt, lb) + 0.05) / (std::min(lt, lb) + 0.05);
+    };
+    QVERIFY2(ratioWith(c) >= threshold, qPrintable(hex(found->Color)));
+    // One level of lightness nearer: the 8-bit colour of a lightness a
+    // level's worth closer to the text's.
+    const TCoords oklch = Oklch_Of(Nearest_Levels(scene.Text.Srgb));
+    const double step = (found->Lightness > oklch[0] ? -1 : 1) / 255.0;
+    const std::optional<TColor> nearer =
+        Shown_Color(Css_Color(TCssSpace::Oklch, {found->Lightness + step, oklch[1], oklch[2]}));
+    QVERIFY(nearer);
+    QVERIFY2(ratioWith(Unpack_Color(*nearer)) < threshold, qPrintable(hex(*nearer) + QLatin1String(" passes too")));
+}
+
+// Written with its alpha, a suggestion reads back as the same colour.
+void TestContrast::suggestionsWrittenWithTheirAlpha_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("hex") << "hex" << "#3A7BD599";
+    QTest::newRow("quoted") << "quoted" << "\"#3A7BD599\"";
+    QTest::newRow("rgb") << "rgb" << "rgba(58, 123, 213, 0.6)";
+    QTest::newRow("hsl") << "hsl" << "hsl(215 65% 53.2% / 0.6)";
+    QTest::newRow("oklch") << "oklch" << "oklch(58.7% 0.153 257 / 0.6)";
+}
+
+void TestContrast::suggestionsWrittenWithTheirAlpha()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, written);
+    const TColorFormat *f = Color_Format_Named(format);
+    QVERIFY(f);
+    QCOMPARE(Write_With_Alpha(*f, Example_Color, 0.6), written);
+    const std::optional<TDrawnColor> back = Read_Drawn_Color(written).Color;
+    QVERIFY(back);
+    QCOMPARE(Nearest_Levels(back->Srgb), Example_Color);
+    QCOMPARE(int(std::lround(back->Alpha * 255)), 153);
+    QCOMPARE(Write_With_Alpha(*f, Example_Color, 1), f->Write(Example_Color));
 }
 
 QTEST_GUILESS_MAIN(TestContrast)

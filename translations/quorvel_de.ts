@@ -277,19 +277,6 @@ an option&apos;s name in an error line, such as &apos;--pick&apos;</extracomment
         <translation>%1 erwartet keine Farbe</translation>
     </message>
     <message>
-        <source>Usage: quorvel [COLOUR]
-       quorvel --print [--format FORMAT] [COLOUR]
-       quorvel --pick [--format FORMAT] [--copy]
-       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND
-</source>
-        <extracomment>the synopsis of --help: option names stay as they are; the value names as the entries below name them; lines of at most 79 characters</extracomment>
-        <translation>Aufruf: quorvel [FARBE]
-        quorvel --print [--format FORMAT] [FARBE]
-        quorvel --pick [--format FORMAT] [--copy]
-        quorvel --contrast [--suggest [--format FORMAT]] TEXT HINTERGRUND
-</translation>
-    </message>
-    <message>
         <source>Pick an RGB colour and copy its HTML code.</source>
         <translation>Eine RGB-Farbe wählen und ihren HTML-Code kopieren.</translation>
     </message>
@@ -316,10 +303,6 @@ ihren Code ausgeben und beenden (Status 1 bei Abbruch)</translation>
     <message>
         <source>FORMAT</source>
         <translation>FORMAT</translation>
-    </message>
-    <message>
-        <source>how --print, --pick and --suggest write the code:</source>
-        <translation>wie --print, --pick und --suggest den Code schreiben:</translation>
     </message>
     <message>
         <source>with --pick: also put the code on the clipboard, where
@@ -380,6 +363,74 @@ eine feste Farbe schreibt: #3A7BD5, 3a7bd5, #abc,
 und in Mischungen und relativen Farben, mit calc() in
 jedem Teil: &apos;color-mix(in oklch, teal 40%, white)&apos;,
 &apos;rgb(from teal r g calc(b / 2))&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a colour</source>
+        <extracomment>%1 is an option that takes a colour</extracomment>
+        <translation>%1 erwartet eine Farbe</translation>
+    </message>
+    <message>
+        <source>%1 takes a vision and one colour</source>
+        <translation>%1 erwartet eine Sehweise und eine Farbe</translation>
+    </message>
+    <message>
+        <source>%1 takes no vision %2 (%3)</source>
+        <extracomment>%1 is an option, %2 what the user gave it, %3 the list of visions</extracomment>
+        <translation>%1 kennt keine Sehweise %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [COLOUR]
+       quorvel --print [--format FORMAT] [COLOUR]
+       quorvel --pick [--format FORMAT] [--copy]
+       quorvel --contrast [--beneath COLOUR] [--vision VISION]
+                          [--suggest [--format FORMAT]] TEXT BACKGROUND
+       quorvel --simulate VISION [--format FORMAT] COLOUR
+</source>
+        <extracomment>the synopsis of --help: option names stay as they are; the value names as the entries below name them; lines of at most 79 characters</extracomment>
+        <translation>Aufruf: quorvel [FARBE]
+        quorvel --print [--format FORMAT] [FARBE]
+        quorvel --pick [--format FORMAT] [--copy]
+        quorvel --contrast [--beneath FARBE] [--vision SEHWEISE]
+                           [--suggest [--format FORMAT]] TEXT HINTERGRUND
+        quorvel --simulate SEHWEISE [--format FORMAT] FARBE
+</translation>
+    </message>
+    <message>
+        <source>how --print, --pick, --suggest and --simulate write the
+code:</source>
+        <translation>wie --print, --pick, --suggest und --simulate den Code
+schreiben:</translation>
+    </message>
+    <message>
+        <source>with --contrast: the opaque colour beneath a translucent
+background, as a page&apos;s canvas (white where not given)</source>
+        <translation>mit --contrast: die deckende Farbe unter einem
+durchscheinenden Hintergrund, wie die Fläche einer Seite
+(weiß, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>VISION</source>
+        <translation>SEHWEISE</translation>
+    </message>
+    <message>
+        <source>with --contrast: the figures of the colours as VISION
+sees them: typical, protanopia, deuteranopia,
+tritanopia, achromatopsia, or protanomaly:N,
+deuteranomaly:N, tritanomaly:N with N from 0 to 100</source>
+        <translation>mit --contrast: die Werte der Farben, wie SEHWEISE sie
+sieht: typical, protanopia, deuteranopia, tritanopia,
+achromatopsia oder protanomaly:N, deuteranomaly:N,
+tritanomaly:N mit N von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>VISION COLOUR</source>
+        <translation>SEHWEISE FARBE</translation>
+    </message>
+    <message>
+        <source>show no window: print the opaque colour as VISION sees
+it, in the --format asked for</source>
+        <translation>kein Fenster zeigen: die deckende Farbe ausgeben, wie
+SEHWEISE sie sieht, im verlangten --format</translation>
     </message>
 </context>
 <context>

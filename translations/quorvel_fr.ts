@@ -277,19 +277,6 @@ an option&apos;s name in an error line, such as &apos;--pick&apos;</extracomment
         <translation>%1 n&apos;accepte pas de couleur</translation>
     </message>
     <message>
-        <source>Usage: quorvel [COLOUR]
-       quorvel --print [--format FORMAT] [COLOUR]
-       quorvel --pick [--format FORMAT] [--copy]
-       quorvel --contrast [--suggest [--format FORMAT]] TEXT BACKGROUND
-</source>
-        <extracomment>the synopsis of --help: option names stay as they are; the value names as the entries below name them; lines of at most 79 characters</extracomment>
-        <translation>Utilisation&#xa0;: quorvel [COULEUR]
-              quorvel --print [--format FORMAT] [COULEUR]
-              quorvel --pick [--format FORMAT] [--copy]
-              quorvel --contrast [--suggest [--format FORMAT]] TEXTE FOND
-</translation>
-    </message>
-    <message>
         <source>Pick an RGB colour and copy its HTML code.</source>
         <translation>Choisir une couleur RVB et copier son code HTML.</translation>
     </message>
@@ -317,10 +304,6 @@ d&apos;annulation)</translation>
     <message>
         <source>FORMAT</source>
         <translation>FORMAT</translation>
-    </message>
-    <message>
-        <source>how --print, --pick and --suggest write the code:</source>
-        <translation>comment --print, --pick et --suggest écrivent le code&#xa0;:</translation>
     </message>
     <message>
         <source>with --pick: also put the code on the clipboard, where
@@ -381,6 +364,74 @@ part: &apos;color-mix(in oklch, teal 40%, white)&apos;,
 et dans les mélanges et les couleurs relatives, avec
 calc() partout&#xa0;: &apos;color-mix(in oklch, teal 40%, white)&apos;,
 &apos;rgb(from teal r g calc(b / 2))&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a colour</source>
+        <extracomment>%1 is an option that takes a colour</extracomment>
+        <translation>%1 attend une couleur</translation>
+    </message>
+    <message>
+        <source>%1 takes a vision and one colour</source>
+        <translation>%1 attend une vision et une couleur</translation>
+    </message>
+    <message>
+        <source>%1 takes no vision %2 (%3)</source>
+        <extracomment>%1 is an option, %2 what the user gave it, %3 the list of visions</extracomment>
+        <translation>%1 ne connaît pas de vision %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [COLOUR]
+       quorvel --print [--format FORMAT] [COLOUR]
+       quorvel --pick [--format FORMAT] [--copy]
+       quorvel --contrast [--beneath COLOUR] [--vision VISION]
+                          [--suggest [--format FORMAT]] TEXT BACKGROUND
+       quorvel --simulate VISION [--format FORMAT] COLOUR
+</source>
+        <extracomment>the synopsis of --help: option names stay as they are; the value names as the entries below name them; lines of at most 79 characters</extracomment>
+        <translation>Utilisation&#xa0;: quorvel [COULEUR]
+              quorvel --print [--format FORMAT] [COULEUR]
+              quorvel --pick [--format FORMAT] [--copy]
+              quorvel --contrast [--beneath COULEUR] [--vision VISION]
+                                 [--suggest [--format FORMAT]] TEXTE FOND
+              quorvel --simulate VISION [--format FORMAT] COULEUR
+</translation>
+    </message>
+    <message>
+        <source>how --print, --pick, --suggest and --simulate write the
+code:</source>
+        <translation>comment --print, --pick, --suggest et --simulate
+écrivent le code&#xa0;:</translation>
+    </message>
+    <message>
+        <source>with --contrast: the opaque colour beneath a translucent
+background, as a page&apos;s canvas (white where not given)</source>
+        <translation>avec --contrast&#xa0;: la couleur opaque sous un fond
+translucide, comme le canevas d&apos;une page (blanc par
+défaut)</translation>
+    </message>
+    <message>
+        <source>VISION</source>
+        <translation>VISION</translation>
+    </message>
+    <message>
+        <source>with --contrast: the figures of the colours as VISION
+sees them: typical, protanopia, deuteranopia,
+tritanopia, achromatopsia, or protanomaly:N,
+deuteranomaly:N, tritanomaly:N with N from 0 to 100</source>
+        <translation>avec --contrast&#xa0;: les valeurs des couleurs telles que
+VISION les voit&#xa0;: typical, protanopia, deuteranopia,
+tritanopia, achromatopsia, ou protanomaly:N,
+deuteranomaly:N, tritanomaly:N avec N de 0 à 100</translation>
+    </message>
+    <message>
+        <source>VISION COLOUR</source>
+        <translation>VISION COULEUR</translation>
+    </message>
+    <message>
+        <source>show no window: print the opaque colour as VISION sees
+it, in the --format asked for</source>
+        <translation>sans fenêtre&#xa0;: afficher la couleur opaque telle que
+VISION la voit, dans le --format demandé</translation>
     </message>
 </context>
 <context>
