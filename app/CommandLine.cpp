@@ -140,10 +140,9 @@ QString quotedOption(TOptionId id)
 // The visions --vision and --simulate take.
 QString visionNames()
 {
-    return QCoreApplication::translate("TCommandLine", "%1 or %2")
-        .arg(QStringLiteral("typical, protanopia, deuteranopia, tritanopia, achromatopsia, protanomaly:N, "
-                            "deuteranomaly:N"),
-             QStringLiteral("tritanomaly:N"));
+    QStringList names = Vision_Names();
+    const QString last = names.takeLast();
+    return QCoreApplication::translate("TCommandLine", "%1 or %2").arg(names.join(QLatin1String(", ")), last);
 }
 
 QString missingValue(TOptionId id)

@@ -132,6 +132,14 @@ std::optional<TVision> Vision_Named(QStringView Name)
     return std::nullopt;
 }
 
+QStringList Vision_Names()
+{
+    QStringList names;
+    for (const TVisionName &v : visionNames)
+        names << QLatin1String(v.Name) + (v.Anomaly ? QStringLiteral(":N") : QString());
+    return names;
+}
+
 QString Vision_Name(const TVision &Vision)
 {
     const bool full = Vision.Severity >= 1;

@@ -3,6 +3,7 @@
 #include "ColorSpaces.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -29,6 +30,8 @@ TCoords Seen_As(const TVision &Vision, const TCoords &Srgb);
 // protanomaly:N, deuteranomaly:N and tritanomaly:N with N a whole number
 // from 0 to 100 (percent).  Nothing for any other text.
 std::optional<TVision> Vision_Named(QStringView Name);
+// Those names in the table's order, each -anomaly as "NAME:N".
+QStringList Vision_Names();
 // The name Vision_Named takes for Vision (a severity as a whole percent).
 QString Vision_Name(const TVision &Vision);
 // typical and the four visions checked for every suggestion at once.

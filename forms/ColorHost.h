@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../colour/ColorArithmetic.h"
+#include "../colour/ColorReader.h"
 
 #include <QString>
 
@@ -19,6 +20,10 @@ public:
     virtual void Set_Color(TColor Color) = 0;
     virtual TShown Shown_Colors() const = 0;
     virtual void Copy_Text(const QString &Text) = 0;
+    // A window that shows translucent colours takes every colour as drawn,
+    // its alpha with it; the others take 8-bit opaque colours only.
+    virtual bool Takes_Translucent() const { return false; }
+    virtual void Set_Drawn_Color(const TDrawnColor &Color) { Q_UNUSED(Color); }
 
 protected:
     ~TColorHost() = default;

@@ -1,11 +1,12 @@
 #include "ColorIn.h"
 
 #include "../colour/ColorReader.h"
-#include "../platform/QtColor.h"
+#include "../colour/ColorSpaces.h"
 #include "../window/Refusal.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QShortcut>
@@ -15,21 +16,25 @@
 
 namespace {
 
-// The colour the data carries, as the main window shows colours: a dragged
-// colour (application/x-color) that is translucent is refused as
-// translucent text is.
-std::optional<TColor> colourIn(const QMimeData *mime)
+// The colour the data carries, as a page would draw it: a dragged colour
+// (application/x-color) with its alpha, or colour text.
+std::optional<TDrawnColor> colourIn(const QMimeData *mime)
 {
     if (!mime)
         return std::nullopt;
     if (mime->hasColor()) {
         const QColor color = qvariant_cast<QColor>(mime->colorData());
         if (color.isValid())
-            return color.alpha() == 255 ? std::optional<TColor>(From_QColor(color)) : std::nullopt;
+            return TDrawnColor{{color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0}, color.alpha() / 255.0};
     }
     if (mime->hasText())
-        return Parse_Color_Text(mime->text());
+        return Read_Drawn_Color(mime->text()).Color;
     return std::nullopt;
+}
+
+bool isOpaque(const TDrawnColor &color)
+{
+    return color.Alpha >= 1 - 1e-9;
 }
 
 bool carriesColourOrText(const QMimeData *mime)
@@ -55,10 +60,24 @@ TColorIn::TColorIn(QWidget *Form, TColorHost &Host, QList<const QObject *> Own)
     form->installEventFilter(this);
 }
 
+bool TColorIn::takes(const std::optional<TDrawnColor> &color) const
+{
+    return color && (host.Takes_Translucent() || isOpaque(*color));
+}
+
+void TColorIn::take(const TDrawnColor &color)
+{
+    if (host.Takes_Translucent())
+        host.Set_Drawn_Color(color);
+    else
+        host.Set_Color(Nearest_Levels(color.Srgb));
+}
+
 void TColorIn::Paste()
 {
-    if (const auto color = colourIn(QGuiApplication::clipboard()->mimeData()))
-        host.Set_Color(*color);
+    const std::optional<TDrawnColor> color = colourIn(QGuiApplication::clipboard()->mimeData());
+    if (takes(color))
+        take(*color);
     else
         //: shown briefly over the window where the desktop has no bell
         Show_Refusal(form, tr("The clipboard holds no colour Quorvel can show"));
@@ -76,7 +95,7 @@ bool TColorIn::eventFilter(QObject *watched, QEvent *event)
         auto *drag = static_cast<QDropEvent *>(event);
         if (event->type() == QEvent::DragEnter) {
             const bool fromOutside = !own.contains(drag->source());
-            dragTakesColour = fromOutside && colourIn(drag->mimeData());
+            dragTakesColour = fromOutside && takes(colourIn(drag->mimeData()));
             dragToRefuse = fromOutside && !dragTakesColour && !Refusal_Rings()
                            && carriesColourOrText(drag->mimeData());
         }
@@ -88,9 +107,9 @@ bool TColorIn::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (const auto color = colourIn(drop->mimeData())) {
+        if (const std::optional<TDrawnColor> color = colourIn(drop->mimeData()); takes(color)) {
             drop->acceptProposedAction();
-            host.Set_Color(*color);
+            take(*color);
         } else if (dragToRefuse) {
             drop->acceptProposedAction();
             //: shown briefly over the window where the desktop has no bell

@@ -13,8 +13,9 @@ class QWidget;
 // it takes drops on that part, and pastes where the focus is within it.  Both read the data the
 // same way.  A colour that comes in is set as a colour button sets it;
 // anything else changes nothing, and a paste or a drop of it is refused as
-// Show_Refusal shows it: the bell, or a sign where there is none.  The
-// main window shows opaque colours only: a translucent one is refused.
+// Show_Refusal shows it: the bell, or a sign where there is none.  A
+// translucent colour comes in with its alpha where the host shows such
+// colours, and is refused where it shows opaque ones only (the main window).
 class TColorIn : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool takes(const std::optional<TDrawnColor> &color) const;
+    void take(const TDrawnColor &color);
+
     QWidget *form;
     TColorHost &host;
     QList<const QObject *> own;

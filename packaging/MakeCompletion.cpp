@@ -2,6 +2,7 @@
 // formats as the program's tables have them: MakeCompletion TEMPLATE OUTPUT.
 #include "../app/Options.h"
 #include "../colour/ColorFormats.h"
+#include "../colour/Vision.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -25,6 +26,9 @@ int main(int argc, char *argv[])
     QByteArray text = in.readAll();
     text.replace("@QUORVEL_OPTIONS@", Option_Words().join(QLatin1Char(' ')).toUtf8());
     text.replace("@QUORVEL_FORMATS@", formats.join(QLatin1Char(' ')).toUtf8());
+    // An -anomaly is offered with its colon, the severity the user's.
+    text.replace("@QUORVEL_VISIONS@", Vision_Names().replaceInStrings(QStringLiteral(":N"), QStringLiteral(":"))
+                                          .join(QLatin1Char(' ')).toUtf8());
     QSaveFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
         std::fprintf(stderr, "MakeCompletion: cannot write %s\n", argv[2]);

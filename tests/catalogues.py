@@ -131,8 +131,8 @@ OPEN, CLOSE = "\u27e6", "\u27e7"
 WORD = re.compile(r"[^\W\d_]+")
 # Words that are no one's language: the formats' names and the CSS they write.
 NOBODYS = {"hex", "quoted", "rgb", "hsl", "hwb", "oklch", "oklab", "lab", "lch", "color", "deg", "none"}
-# The program's name is no one's language either.
-NOBODYS.add("quorvel")
+# The program's name is no one's language either, nor WCAG's levels.
+NOBODYS.update({"quorvel", "aa", "aaa"})
 work = tempfile.mkdtemp()
 try:
     tree = ET.parse(next(path for language, path in catalogues() if language == "de"))

@@ -1,12 +1,16 @@
+#include "colour/ColorReader.h"
 #include "colour/Contrast.h"
+#include "colour/ShownContrast.h"
 #include "forms/ColorOut.h"
 #include "forms/ContrastUnit.h"
 #include "forms/Quorvel_ColorUnit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAction>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMenu>
 #include <QPointer>
@@ -45,6 +49,11 @@ private Q_SLOTS:
     void neverMaximised_data();
     void neverMaximised();
     void besideTheMainWindowAndBelowNone();
+    void typedColours_data();
+    void typedColours();
+    void translucentColoursAndWhatIsBeneath();
+    void aVisionSeesTheSamples();
+    void suggestionsForEveryVision();
 
 private:
     TForm_Contrast *contrast() const { return form->findChild<TForm_Contrast *>(); }
@@ -274,6 +283,9 @@ void TestContrastWindow::everyButtonHasItsOwnKey()
     openByKey();
     QSet<QChar> keys;
     for (QAbstractButton *button : contrast()->findChildren<QAbstractButton *>()) {
+        // A field's mark of a refusal is no button of its own.
+        if (qobject_cast<QLineEdit *>(button->parentWidget()))
+            continue;
         const QString text = button->text();
         const qsizetype at = text.indexOf(QLatin1Char('&'));
         QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text + QLatin1String(" has no key")));
@@ -319,6 +331,138 @@ void TestContrastWindow::besideTheMainWindowAndBelowNone()
                                 .arg(w->width()).arg(w->height())));
     QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
     QCOMPARE(w->frameGeometry().top(), form->frameGeometry().top());
+}
+
+// Each colour has a field that takes any colour text as it is typed: one
+// that reads sets it, one that does not is marked with why, and the last
+// good colour stays.
+void TestContrastWindow::typedColours_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("text, a colour") << "Edit_Text" << "rgb(10 20 30)" << true << "";
+    QTest::newRow("text, translucent") << "Edit_Text" << "#0009" << true << "";
+    QTest::newRow("text, no colour") << "Edit_Text" << "rgb(10 20" << false << "No colour Quorvel reads";
+    QTest::newRow("background, a page's variable") << "Edit_Background" << "var(--bg)" << false
+                                                   << "A browser works this out on its page: it is no fixed colour";
+    QTest::newRow("background, a colour") << "Edit_Background" << "oklch(70% 0.1 200 / 50%)" << true << "";
+    QTest::newRow("beneath, opaque") << "Edit_Beneath" << "#123" << true << "";
+    QTest::newRow("beneath, translucent") << "Edit_Beneath" << "#1238" << false
+                                          << "What lies beneath is opaque: this colour is translucent";
+}
+
+void TestContrastWindow::typedColours()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    QFETCH(QString, why);
+    openByKey();
+    TForm_Contrast *w = contrast();
+    w->Set_Colors(clBlack, clWhite);
+    auto *edit = w->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    // What the text was one key before (#123 of #1238) is the last good colour.
+    QTest::keyClicks(edit, typed.chopped(1));
+    const TContrastScene before = w->Scene();
+    QTest::keyClicks(edit, typed.right(1));
+    const TContrastScene after = w->Scene();
+    const auto mark = [&]() -> QAction * {
+        for (QAction *a : edit->actions()) {
+            if (a->isVisible())
+                return a;
+        }
+        return nullptr;
+    };
+    if (taken) {
+        QVERIFY2(!mark(), "a colour that reads is marked");
+        const std::optional<TDrawnColor> read = Read_Drawn_Color(typed).Color;
+        QVERIFY(read);
+        const TDrawnColor &set = field == QLatin1String("Edit_Text") ? after.Text : after.Background;
+        if (field == QLatin1String("Edit_Beneath"))
+            QCOMPARE(after.Beneath, read->Srgb);
+        else
+            QVERIFY(set.Srgb == read->Srgb && set.Alpha == read->Alpha);
+        return;
+    }
+    QVERIFY2(mark(), "text that is no colour is not marked");
+    QCOMPARE(mark()->toolTip(), why);
+    QCOMPARE(edit->accessibleDescription(), why);
+    QVERIFY(after.Text.Srgb == before.Text.Srgb && after.Background.Srgb == before.Background.Srgb
+            && after.Beneath == before.Beneath);
+}
+
+// A translucent background lies over what is beneath, and the figures are
+// of what is shown.
+void TestContrastWindow::translucentColoursAndWhatIsBeneath()
+{
+    openByKey();
+    TForm_Contrast *w = contrast();
+    QGuiApplication::clipboard()->setText(QStringLiteral("rgba(0, 0, 0, .6)"));
+    w->Button_Text_Paste->click();
+    QCOMPARE(w->Scene().Text.Alpha, 0.6);
+    w->Set_Drawn(w->Scene().Text, *Read_Drawn_Color(QStringLiteral("white")).Color);
+    QCOMPARE(w->Label_Ratio->text(), QStringLiteral("Contrast ratio 5.74:1"));
+    QVERIFY2(w->Label_Text_Code->text().startsWith(QLatin1String("#00000099, shown #666666")),
+             qPrintable(w->Label_Text_Code->text()));
+    // Half white over a black page: white text on it is 3.97:1.
+    w->Edit_Beneath->setFocus();
+    w->Edit_Beneath->selectAll();
+    QTest::keyClicks(w->Edit_Beneath, QStringLiteral("black"));
+    w->Set_Drawn(*Read_Drawn_Color(QStringLiteral("white")).Color,
+                 *Read_Drawn_Color(QStringLiteral("rgb(255 255 255 / 50%)")).Color);
+    QCOMPARE(w->Label_Ratio->text(), QStringLiteral("Contrast ratio 3.97:1"));
+    QVERIFY(w->Label_Background_Code->text().endsWith(QLatin1String("shown #808080")));
+}
+
+// The samples are drawn as the chosen vision sees them, and the table names
+// the lowest vision: the red, AA on black for typical vision only.
+void TestContrastWindow::aVisionSeesTheSamples()
+{
+    openByKey();
+    TForm_Contrast *w = contrast();
+    w->Set_Colors(Pack_Color(0xE9, 0x04, 0x25), clBlack);
+    const QImage typical = w->Frame_Sample->grab().toImage();
+    QVERIFY(w->Label_Visions->text().contains(QLatin1String("Typical: 4.50:1, passes AA")));
+    QVERIFY(w->Label_Visions->text().contains(QLatin1String("Protanopia: 2.91:1, fails AA")));
+    QVERIFY(w->Label_Visions->text().endsWith(QLatin1String("Lowest: Protanopia")));
+    w->Combo_Vision->setCurrentIndex(1);
+    QCOMPARE(w->Label_Ratio->text(), QStringLiteral("Contrast ratio 2.91:1"));
+    QVERIFY(w->Frame_Sample->grab().toImage() != typical);
+    QCOMPARE(w->Frame_Sample->palette().color(QPalette::WindowText), QColor(0x62, 0x57, 0x22));
+    // An -anomaly takes its severity.
+    QVERIFY(!w->Spin_Severity->isEnabled());
+    w->Combo_Vision->setCurrentIndex(5);
+    QVERIFY(w->Spin_Severity->isEnabled());
+    w->Spin_Severity->setValue(100);
+    QCOMPARE(w->Label_Ratio->text(), QStringLiteral("Contrast ratio 2.91:1"));
+    w->Spin_Severity->setValue(0);
+    QCOMPARE(w->Label_Ratio->text(), QStringLiteral("Contrast ratio 4.50:1"));
+    w->Combo_Vision->setCurrentIndex(0);
+}
+
+// Asked to pass for every vision of the table, a suggestion does.
+void TestContrastWindow::suggestionsForEveryVision()
+{
+    openByKey();
+    TForm_Contrast *w = contrast();
+    w->Set_Colors(Pack_Color(0xE9, 0x04, 0x25), clBlack);
+    w->Check_Every_Vision->setChecked(true);
+    QVERIFY(w->Button_Apply_AA->isEnabled());
+    w->Button_Apply_AA->click();
+    for (const TVisionKind kind : Checked_Visions) {
+        TContrastScene seen = w->Scene();
+        seen.Vision = TVision{kind, 1};
+        QVERIFY2(Scene_Ratio(seen) >= Contrast_AA, qPrintable(Vision_Name(seen.Vision)));
+    }
+    // Where none passes for every vision, it says so.
+    w->Set_Colors(Pack_Color(0x30, 0x30, 0x30), Pack_Color(0x77, 0x77, 0x77));
+    QCOMPARE(w->Label_Suggest_AAA->text(), QStringLiteral("No text colour reaches 7:1 for every vision"));
+    w->Check_Every_Vision->setChecked(false);
 }
 
 void TestContrastWindow::neverMaximised_data()

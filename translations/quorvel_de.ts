@@ -608,35 +608,6 @@ der Bildschirm die Farben, die er hat.</translation>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>normal text, AA (4.5:1)</source>
-        <translation>normaler Text, AA (4,5:1)</translation>
-    </message>
-    <message>
-        <source>normal text, AAA (7:1)</source>
-        <translation>normaler Text, AAA (7:1)</translation>
-    </message>
-    <message>
-        <source>large text, AA (3:1)</source>
-        <translation>großer Text, AA (3:1)</translation>
-    </message>
-    <message>
-        <source>large text, AAA (4.5:1)</source>
-        <translation>großer Text, AAA (4,5:1)</translation>
-    </message>
-    <message>
-        <source>interface components and graphics (3:1)</source>
-        <translation>Bedienelemente und Grafiken (3:1)</translation>
-    </message>
-    <message>
-        <source>✓ Passes: %1</source>
-        <extracomment>a verdict: %1 is what is judged, such as &quot;normal text, AA (4.5:1)&quot;</extracomment>
-        <translation>✓ Bestanden: %1</translation>
-    </message>
-    <message>
-        <source>✗ Fails: %1</source>
-        <translation>✗ Nicht bestanden: %1</translation>
-    </message>
-    <message>
         <source>APCA lightness contrast Lc %1 (a draft method of WCAG 3, no verdict)</source>
         <extracomment>%1 is APCA&apos;s lightness contrast, such as 63.1 or -68.5</extracomment>
         <translation>APCA-Helligkeitskontrast Lc %1 (Entwurfsverfahren von WCAG 3, ohne Urteil)</translation>
@@ -648,7 +619,6 @@ der Bildschirm die Farben, die er hat.</translation>
     </message>
     <message>
         <source>No text colour reaches %1 on this background</source>
-        <extracomment>%1 is a ratio, 4.5:1 or 7:1</extracomment>
         <translation>Keine Textfarbe erreicht %1 auf diesem Hintergrund</translation>
     </message>
     <message>
@@ -659,6 +629,207 @@ der Bildschirm die Farben, die er hat.</translation>
     <message>
         <source>%1: %2, ratio %3:1</source>
         <translation>%1: %2, Verhältnis %3:1</translation>
+    </message>
+    <message>
+        <source>Text colour as CSS</source>
+        <translation>Textfarbe als CSS</translation>
+    </message>
+    <message>
+        <source>Any CSS colour, such as rgba(0, 0, 0, .6)</source>
+        <translation>Jede CSS-Farbe, etwa rgba(0, 0, 0, .6)</translation>
+    </message>
+    <message>
+        <source>Background colour as CSS</source>
+        <translation>Hintergrundfarbe als CSS</translation>
+    </message>
+    <message>
+        <source>Any CSS colour, such as #fff8</source>
+        <translation>Jede CSS-Farbe, etwa #fff8</translation>
+    </message>
+    <message>
+        <source>Be&amp;neath:</source>
+        <comment>the opaque colour beneath a translucent background, as a page&apos;s canvas</comment>
+        <translation>Dar&amp;unter:</translation>
+    </message>
+    <message>
+        <source>Colour beneath the background</source>
+        <translation>Farbe unter dem Hintergrund</translation>
+    </message>
+    <message>
+        <source>The opaque colour beneath a translucent background: the page&apos;s canvas, white unless the page sets it</source>
+        <translation>Die deckende Farbe unter einem durchscheinenden Hintergrund: die Fläche der Seite, weiß, sofern die Seite nichts anderes festlegt</translation>
+    </message>
+    <message>
+        <source>&amp;Vision:</source>
+        <comment>the vision the samples and figures are seen with</comment>
+        <translation>Seh&amp;weise:</translation>
+    </message>
+    <message>
+        <source>Typical vision</source>
+        <translation>Typisches Sehen</translation>
+    </message>
+    <message>
+        <source>Protanopia (no red cones)</source>
+        <translation>Protanopie (keine Rotzapfen)</translation>
+    </message>
+    <message>
+        <source>Deuteranopia (no green cones)</source>
+        <translation>Deuteranopie (keine Grünzapfen)</translation>
+    </message>
+    <message>
+        <source>Tritanopia (no blue cones)</source>
+        <translation>Tritanopie (keine Blauzapfen)</translation>
+    </message>
+    <message>
+        <source>Achromatopsia (no colour)</source>
+        <translation>Achromatopsie (keine Farbe)</translation>
+    </message>
+    <message>
+        <source>Protanomaly (weak red)</source>
+        <translation>Protanomalie (Rotschwäche)</translation>
+    </message>
+    <message>
+        <source>Deuteranomaly (weak green)</source>
+        <translation>Deuteranomalie (Grünschwäche)</translation>
+    </message>
+    <message>
+        <source>Tritanomaly (weak blue)</source>
+        <translation>Tritanomalie (Blauschwäche)</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Ausprägung</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <comment>after the severity of a colour-vision deficiency, 0 to 100</comment>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>The ratio for each vision</source>
+        <translation>Das Verhältnis für jede Sehweise</translation>
+    </message>
+    <message>
+        <source>Normal text (1.4.3, 1.4.6)</source>
+        <comment>WCAG&apos;s success criteria 1.4.3 (AA) and 1.4.6 (AAA)</comment>
+        <translation>Normaler Text (1.4.3, 1.4.6)</translation>
+    </message>
+    <message>
+        <source>Large text (1.4.3, 1.4.6)</source>
+        <comment>WCAG&apos;s success criteria 1.4.3 (AA) and 1.4.6 (AAA)</comment>
+        <translation>Großer Text (1.4.3, 1.4.6)</translation>
+    </message>
+    <message>
+        <source>Interface components (1.4.11)</source>
+        <comment>WCAG&apos;s success criterion 1.4.11 (AA)</comment>
+        <translation>Bedienelemente (1.4.11)</translation>
+    </message>
+    <message>
+        <source>Pass for every vision in the &amp;table</source>
+        <comment>the suggestions pass for typical vision and the four visions of the table at once</comment>
+        <translation>Für &amp;jede Sehweise der Tabelle ausreichen</translation>
+    </message>
+    <message>
+        <source>normal text, AA (4.5:1), success criterion 1.4.3</source>
+        <translation>normaler Text, AA (4,5:1), Erfolgskriterium 1.4.3</translation>
+    </message>
+    <message>
+        <source>normal text, AAA (7:1), success criterion 1.4.6</source>
+        <translation>normaler Text, AAA (7:1), Erfolgskriterium 1.4.6</translation>
+    </message>
+    <message>
+        <source>large text, AA (3:1), success criterion 1.4.3</source>
+        <translation>großer Text, AA (3:1), Erfolgskriterium 1.4.3</translation>
+    </message>
+    <message>
+        <source>large text, AAA (4.5:1), success criterion 1.4.6</source>
+        <translation>großer Text, AAA (4,5:1), Erfolgskriterium 1.4.6</translation>
+    </message>
+    <message>
+        <source>interface components and graphics, AA (3:1), success criterion 1.4.11</source>
+        <translation>Bedienelemente und Grafiken, AA (3:1), Erfolgskriterium 1.4.11</translation>
+    </message>
+    <message>
+        <source>Typical</source>
+        <translation>Typisch</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>A browser works this out on its page: it is no fixed colour</source>
+        <translation>Das berechnet erst der Browser in der Seite: keine feste Farbe</translation>
+    </message>
+    <message>
+        <source>A system colour: each browser and desktop chooses it</source>
+        <translation>Eine Systemfarbe: jeder Browser und Desktop wählt sie selbst</translation>
+    </message>
+    <message>
+        <source>Longer than any colour Quorvel reads</source>
+        <translation>Länger als jede Farbe, die Quorvel liest</translation>
+    </message>
+    <message>
+        <source>What lies beneath is opaque: this colour is translucent</source>
+        <translation>Darunter liegt eine deckende Farbe: diese ist durchscheinend</translation>
+    </message>
+    <message>
+        <source>No colour Quorvel reads</source>
+        <translation>Keine Farbe, die Quorvel liest</translation>
+    </message>
+    <message>
+        <source>✓ Passes (%1)</source>
+        <extracomment>a verdict in the grid: %1 is the ratio it asks for, such as 4.5:1</extracomment>
+        <translation>✓ Besteht (%1)</translation>
+    </message>
+    <message>
+        <source>✗ Fails (%1)</source>
+        <translation>✗ Besteht nicht (%1)</translation>
+    </message>
+    <message>
+        <source>%1, shown %2</source>
+        <extracomment>a colour&apos;s code and, after it, the colour shown for it (laid over, as the vision sees it)</extracomment>
+        <translation>%1, angezeigt %2</translation>
+    </message>
+    <message>
+        <source>Passes: %1</source>
+        <extracomment>a verdict for a screen reader: %1 is what is judged</extracomment>
+        <translation>Besteht: %1</translation>
+    </message>
+    <message>
+        <source>Fails: %1</source>
+        <translation>Besteht nicht: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2:1, passes AA</source>
+        <extracomment>a line of the table of visions: %1 a vision, %2 its ratio, such as 4.47</extracomment>
+        <translation>%1: %2:1, besteht AA</translation>
+    </message>
+    <message>
+        <source>%1: %2:1, fails AA</source>
+        <translation>%1: %2:1, besteht AA nicht</translation>
+    </message>
+    <message>
+        <source>Lowest: %1</source>
+        <extracomment>%1 is the vision of the table with the lowest ratio</extracomment>
+        <translation>Am niedrigsten: %1</translation>
+    </message>
+    <message>
+        <source>No text colour reaches %1 for every vision</source>
+        <extracomment>%1 is a ratio, 4.5:1 or 7:1</extracomment>
+        <translation>Keine Textfarbe erreicht %1 für jede Sehweise</translation>
     </message>
 </context>
 <context>

@@ -609,35 +609,6 @@ donc les couleurs dont il dispose.</translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>normal text, AA (4.5:1)</source>
-        <translation>texte normal, AA (4,5:1)</translation>
-    </message>
-    <message>
-        <source>normal text, AAA (7:1)</source>
-        <translation>texte normal, AAA (7:1)</translation>
-    </message>
-    <message>
-        <source>large text, AA (3:1)</source>
-        <translation>grand texte, AA (3:1)</translation>
-    </message>
-    <message>
-        <source>large text, AAA (4.5:1)</source>
-        <translation>grand texte, AAA (4,5:1)</translation>
-    </message>
-    <message>
-        <source>interface components and graphics (3:1)</source>
-        <translation>composants d&apos;interface et graphiques (3:1)</translation>
-    </message>
-    <message>
-        <source>✓ Passes: %1</source>
-        <extracomment>a verdict: %1 is what is judged, such as &quot;normal text, AA (4.5:1)&quot;</extracomment>
-        <translation>✓ Réussi&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>✗ Fails: %1</source>
-        <translation>✗ Échec&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>APCA lightness contrast Lc %1 (a draft method of WCAG 3, no verdict)</source>
         <extracomment>%1 is APCA&apos;s lightness contrast, such as 63.1 or -68.5</extracomment>
         <translation>Contraste de luminosité APCA Lc %1 (méthode en projet des WCAG 3, sans verdict)</translation>
@@ -649,7 +620,6 @@ donc les couleurs dont il dispose.</translation>
     </message>
     <message>
         <source>No text colour reaches %1 on this background</source>
-        <extracomment>%1 is a ratio, 4.5:1 or 7:1</extracomment>
         <translation>Aucune couleur de texte n&apos;atteint %1 sur cet arrière-plan</translation>
     </message>
     <message>
@@ -660,6 +630,207 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>%1: %2, ratio %3:1</source>
         <translation>%1&#xa0;: %2, rapport %3:1</translation>
+    </message>
+    <message>
+        <source>Text colour as CSS</source>
+        <translation>Couleur du texte en CSS</translation>
+    </message>
+    <message>
+        <source>Any CSS colour, such as rgba(0, 0, 0, .6)</source>
+        <translation>Toute couleur CSS, par exemple rgba(0, 0, 0, .6)</translation>
+    </message>
+    <message>
+        <source>Background colour as CSS</source>
+        <translation>Couleur de fond en CSS</translation>
+    </message>
+    <message>
+        <source>Any CSS colour, such as #fff8</source>
+        <translation>Toute couleur CSS, par exemple #fff8</translation>
+    </message>
+    <message>
+        <source>Be&amp;neath:</source>
+        <comment>the opaque colour beneath a translucent background, as a page&apos;s canvas</comment>
+        <translation>&amp;Dessous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Colour beneath the background</source>
+        <translation>Couleur sous le fond</translation>
+    </message>
+    <message>
+        <source>The opaque colour beneath a translucent background: the page&apos;s canvas, white unless the page sets it</source>
+        <translation>La couleur opaque sous un fond translucide&#xa0;: le canevas de la page, blanc sauf si la page le définit</translation>
+    </message>
+    <message>
+        <source>&amp;Vision:</source>
+        <comment>the vision the samples and figures are seen with</comment>
+        <translation>&amp;Vision&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Typical vision</source>
+        <translation>Vision typique</translation>
+    </message>
+    <message>
+        <source>Protanopia (no red cones)</source>
+        <translation>Protanopie (sans cônes rouges)</translation>
+    </message>
+    <message>
+        <source>Deuteranopia (no green cones)</source>
+        <translation>Deutéranopie (sans cônes verts)</translation>
+    </message>
+    <message>
+        <source>Tritanopia (no blue cones)</source>
+        <translation>Tritanopie (sans cônes bleus)</translation>
+    </message>
+    <message>
+        <source>Achromatopsia (no colour)</source>
+        <translation>Achromatopsie (sans couleur)</translation>
+    </message>
+    <message>
+        <source>Protanomaly (weak red)</source>
+        <translation>Protanomalie (rouge faible)</translation>
+    </message>
+    <message>
+        <source>Deuteranomaly (weak green)</source>
+        <translation>Deutéranomalie (vert faible)</translation>
+    </message>
+    <message>
+        <source>Tritanomaly (weak blue)</source>
+        <translation>Tritanomalie (bleu faible)</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Degré</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <comment>after the severity of a colour-vision deficiency, 0 to 100</comment>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>The ratio for each vision</source>
+        <translation>Le rapport pour chaque vision</translation>
+    </message>
+    <message>
+        <source>Normal text (1.4.3, 1.4.6)</source>
+        <comment>WCAG&apos;s success criteria 1.4.3 (AA) and 1.4.6 (AAA)</comment>
+        <translation>Texte normal (1.4.3, 1.4.6)</translation>
+    </message>
+    <message>
+        <source>Large text (1.4.3, 1.4.6)</source>
+        <comment>WCAG&apos;s success criteria 1.4.3 (AA) and 1.4.6 (AAA)</comment>
+        <translation>Grand texte (1.4.3, 1.4.6)</translation>
+    </message>
+    <message>
+        <source>Interface components (1.4.11)</source>
+        <comment>WCAG&apos;s success criterion 1.4.11 (AA)</comment>
+        <translation>Composants d&apos;interface (1.4.11)</translation>
+    </message>
+    <message>
+        <source>Pass for every vision in the &amp;table</source>
+        <comment>the suggestions pass for typical vision and the four visions of the table at once</comment>
+        <translation>Réussir pour chaque vision du &amp;tableau</translation>
+    </message>
+    <message>
+        <source>normal text, AA (4.5:1), success criterion 1.4.3</source>
+        <translation>texte normal, AA (4,5:1), critère de succès 1.4.3</translation>
+    </message>
+    <message>
+        <source>normal text, AAA (7:1), success criterion 1.4.6</source>
+        <translation>texte normal, AAA (7:1), critère de succès 1.4.6</translation>
+    </message>
+    <message>
+        <source>large text, AA (3:1), success criterion 1.4.3</source>
+        <translation>grand texte, AA (3:1), critère de succès 1.4.3</translation>
+    </message>
+    <message>
+        <source>large text, AAA (4.5:1), success criterion 1.4.6</source>
+        <translation>grand texte, AAA (4,5:1), critère de succès 1.4.6</translation>
+    </message>
+    <message>
+        <source>interface components and graphics, AA (3:1), success criterion 1.4.11</source>
+        <translation>composants d&apos;interface et graphiques, AA (3:1), critère de succès 1.4.11</translation>
+    </message>
+    <message>
+        <source>Typical</source>
+        <translation>Typique</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deutéranopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>A browser works this out on its page: it is no fixed colour</source>
+        <translation>Un navigateur la calcule sur sa page&#xa0;: ce n&apos;est pas une couleur fixe</translation>
+    </message>
+    <message>
+        <source>A system colour: each browser and desktop chooses it</source>
+        <translation>Une couleur système&#xa0;: chaque navigateur et bureau la choisit</translation>
+    </message>
+    <message>
+        <source>Longer than any colour Quorvel reads</source>
+        <translation>Plus long que toute couleur que Quorvel lit</translation>
+    </message>
+    <message>
+        <source>What lies beneath is opaque: this colour is translucent</source>
+        <translation>Ce qui est dessous est opaque&#xa0;: cette couleur est translucide</translation>
+    </message>
+    <message>
+        <source>No colour Quorvel reads</source>
+        <translation>Aucune couleur que Quorvel lit</translation>
+    </message>
+    <message>
+        <source>✓ Passes (%1)</source>
+        <extracomment>a verdict in the grid: %1 is the ratio it asks for, such as 4.5:1</extracomment>
+        <translation>✓ Réussit (%1)</translation>
+    </message>
+    <message>
+        <source>✗ Fails (%1)</source>
+        <translation>✗ Échoue (%1)</translation>
+    </message>
+    <message>
+        <source>%1, shown %2</source>
+        <extracomment>a colour&apos;s code and, after it, the colour shown for it (laid over, as the vision sees it)</extracomment>
+        <translation>%1, affichée %2</translation>
+    </message>
+    <message>
+        <source>Passes: %1</source>
+        <extracomment>a verdict for a screen reader: %1 is what is judged</extracomment>
+        <translation>Réussit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Fails: %1</source>
+        <translation>Échoue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2:1, passes AA</source>
+        <extracomment>a line of the table of visions: %1 a vision, %2 its ratio, such as 4.47</extracomment>
+        <translation>%1&#xa0;: %2:1, réussit AA</translation>
+    </message>
+    <message>
+        <source>%1: %2:1, fails AA</source>
+        <translation>%1&#xa0;: %2:1, échoue AA</translation>
+    </message>
+    <message>
+        <source>Lowest: %1</source>
+        <extracomment>%1 is the vision of the table with the lowest ratio</extracomment>
+        <translation>Le plus bas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No text colour reaches %1 for every vision</source>
+        <extracomment>%1 is a ratio, 4.5:1 or 7:1</extracomment>
+        <translation>Aucune couleur de texte n&apos;atteint %1 pour chaque vision</translation>
     </message>
 </context>
 <context>

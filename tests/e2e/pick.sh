@@ -317,7 +317,7 @@ close_program
 
 # The Contrast window picks as the main window does, for the colour whose
 # Pick was pressed.  Its background shows in the sample frame's empty
-# right-hand part.
+# right-hand part, beside its first line.
 case_name="the Contrast window: Ctrl+T opens it, its background picked from the screen, Swap"
 start_program "$program" '#777777'
 focus "$window"
@@ -325,10 +325,11 @@ key ctrl+t
 wait_for 15 xdotool search --onlyvisible --name '^Contrast' || fail "$case_name: Ctrl+T opened no Contrast window"
 contrast=$(xdotool search --onlyvisible --name '^Contrast' | awk 'NR == 1')
 read -r c_x c_y c_w _ < <(window_geometry "$contrast")
+sample_at="$((c_x + 330)) $((c_y + 215))"
 sample_is() {
-    [ "$(screen_pixel "$((c_x + c_w - 30))" "$((c_y + 170))")" = "$1" ]
+    [ "$(screen_pixel $sample_at)" = "$1" ]
 }
-wait_for 15 sample_is FFFFFF || fail "$case_name: the background is not white: $(screen_pixel "$((c_x + c_w - 30))" "$((c_y + 170))")"
+wait_for 15 sample_is FFFFFF || fail "$case_name: the background is not white: $(screen_pixel $sample_at)"
 focus "$contrast"
 key alt+c
 wait_for 15 "$x11" held || fail "$case_name: the background's Pick started no pick"

@@ -22,7 +22,7 @@ check() {
     [ "$got" = "$expected" ] || { echo "FAIL: '$*' completes to '$got', expected '$expected'"; exit 1; }
 }
 
-check "--print --pick --format --copy --contrast --suggest --help --version -h -v" quorvel -
+check "--print --pick --format --copy --contrast --beneath --vision --suggest --simulate --help --version -h -v" quorvel -
 check "--copy --contrast" quorvel --c
 check "--copy" quorvel --pick --cop
 check "--format" quorvel --fo
@@ -32,6 +32,8 @@ check "hex quoted rgb hsl hwb oklch" quorvel --pick --format ""
 check "hex hsl hwb" quorvel --print --format h
 check "rgb" quorvel --print --format r
 check "" quorvel -style ""
+check "protanopia protanomaly:" quorvel --contrast --vision prot
+check "deuteranomaly:" quorvel --simulate deuteranom
 [ "$(bash --norc --noprofile -c 'source "$1"; complete -p quorvel' _ "$file")" = "complete -F _quorvel quorvel" ] ||
     { echo "FAIL: the file does not register the completion"; exit 1; }
 echo "ok - the completion completes options and formats"
