@@ -6,6 +6,7 @@
 #include "colour/ColorReader.h"
 #include "colour/ColorText.h"
 #include "colour/Contrast.h"
+#include "colour/ShownContrast.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -96,5 +97,26 @@ int main(int argc, char *argv[])
         });
         std::printf("contrast: the nearest passing, %-4s    %8.0f ns\n", threshold == Contrast_AA ? "AA" : "AAA", ns);
     }
+    // The Contrast window's whole recomputation for a translucent pair seen
+    // with a vision: the colours shown, the figures, the table of the five
+    // visions, and both suggestions for every vision at once.
+    const double full = medianNs(std::max(1, rounds / 4), [&](int i) {
+        const auto [text, background] = pair(i);
+        TContrastScene scene;
+        scene.Text = TDrawnColor{Srgb_Color(text).Coords, 0.8};
+        scene.Background = TDrawnColor{Srgb_Color(background).Coords, 0.6};
+        scene.Vision = TVision{TVisionKind::Deutan, 0.6};
+        const TShownPair shown = Shown_Pair(scene);
+        (void)Contrast_Verdicts(Contrast_Ratio_Of(shown.Text, shown.Background));
+        (void)Apca_Contrast_Of(shown.Text, shown.Background);
+        for (const TVisionKind kind : Checked_Visions) {
+            TContrastScene seen = scene;
+            seen.Vision = TVision{kind, 1};
+            (void)Scene_Ratio(seen);
+        }
+        for (const double threshold : {Contrast_AA, Contrast_AAA})
+            (void)Nearest_Passing_In_Scene(scene, threshold, TSuggestFor::EveryVision);
+    });
+    std::printf("contrast: a whole recomputation, translucent, every vision %8.0f ns\n", full);
     return EXIT_SUCCESS;
 }
