@@ -62,6 +62,19 @@ run)
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUORVEL_BENCH=OFF
     exec build/quorvel "${@:2}"
     ;;
+install)
+    # What the program needs and nothing of the suite: built in a folder
+    # of its own, then installed under PREFIX (/usr/local unless given,
+    # ~/.local for one user), as root where PREFIX is not the user's.
+    prefix=${2:-/usr/local}
+    install_missing "${run_packages[@]}"
+    build build-install -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORVEL_BENCH=OFF \
+        "-DCMAKE_INSTALL_PREFIX=$prefix"
+    sudo=()
+    if [ "$(id -u)" -ne 0 ] && ! { mkdir -p "$prefix" 2>/dev/null && [ -w "$prefix" ]; }; then sudo=(sudo); fi
+    "${sudo[@]}" cmake --install build-install
+    echo "Installed under $prefix: run quorvel (man quorvel for the whole of it)."
+    ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${everything[@]}"
@@ -82,7 +95,7 @@ fuzz)
     exec tests/fuzz/run.sh build "${2:-60}"
     ;;
 *)
-    echo "usage: $0 run|test|sanitize|bench|fuzz" >&2
+    echo "usage: $0 run|install [PREFIX]|test|sanitize|bench|fuzz" >&2
     exit 2
     ;;
 esac

@@ -125,7 +125,7 @@ QMenu *TColorOut::PanelMenu(TImage *Panel)
         menu->addAction(tr("Copy &name %1").arg(*name), this, copy(*name));
     menu->addSeparator();
     //: opens the Contrast window for this colour as the text colour
-    QAction *contrast = menu->addAction(tr("Con&trast..."), this, [this, color] { commands.Contrast(color); });
+    QAction *contrast = menu->addAction(tr("Con&trast\u2026"), this, [this, color] { commands.Contrast(color); });
     contrast->setShortcut(QKeySequence(Contrast_Shortcut));
     menu->addSeparator();
     // Always enabled: asking the clipboard's owner what it holds could keep

@@ -419,7 +419,7 @@ void TForm_Contrast::showSuggestion(double threshold, QFrame *swatch, QLabel *la
     TContrastScene trial = scene;
     trial.Text = suggested;
     //: %1 is a ratio, 4.5:1 or 7:1; %2 a colour's code, such as #767676
-    label->setText(found->Color == Text_Color() ? tr("%1: %2 already reaches it").arg(target, code)
-                                                : tr("%1: %2, ratio %3:1")
-                                                      .arg(target, code, localized(Contrast_Ratio_Text(Scene_Ratio(trial)))));
+    label->setText(found->Color == Text_Color()
+                       ? tr("%2 already reaches %1").arg(target, code)
+                       : tr("%2 reaches %1 (ratio %3:1)").arg(target, code, localized(Contrast_Ratio_Text(Scene_Ratio(trial)))));
 }

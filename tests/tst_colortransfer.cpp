@@ -168,7 +168,7 @@ void TestColorTransfer::panelMenus_data()
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("copied");
 
-    const QStringList pasteAndPick{"", "Con&trast...", "", "&Paste colour", "Pic&k colour from screen"};
+    const QStringList pasteAndPick{"", "Con&trast\u2026", "", "&Paste colour", "Pic&k colour from screen"};
     QTest::newRow("RGB panel") << uint(Pack_Color(200, 100, 50)) << false
                                << QStringList{"&Copy \"#C86432\"", "Copy #C86432 &without quotes",
                                               "Copy &rgb(200, 100, 50)", "Copy &hsl(20 60% 49%)",

@@ -93,7 +93,7 @@ void TestContrastWindow::opensFromTheMenuAndItsKey()
     QVERIFY(menu);
     QAction *item = nullptr;
     for (QAction *action : menu->actions()) {
-        if (action->text() == QLatin1String("Con&trast..."))
+        if (action->text() == QStringLiteral("Con&trast\u2026"))
             item = action;
     }
     QVERIFY2(item, "no Contrast item in the panel's menu");

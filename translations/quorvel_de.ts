@@ -115,9 +115,9 @@
         <translation>%1 kopieren</translation>
     </message>
     <message>
-        <source>Con&amp;trast...</source>
+        <source>Con&amp;trast…</source>
         <extracomment>opens the Contrast window for this colour as the text colour</extracomment>
-        <translation>Kontras&amp;t...</translation>
+        <translation>Kon&amp;trast…</translation>
     </message>
 </context>
 <context>
@@ -537,10 +537,6 @@ der Bildschirm die Farben, die er hat.</translation>
         <translation>&amp;Tauschen</translation>
     </message>
     <message>
-        <source>Background</source>
-        <translation>Hintergrund</translation>
-    </message>
-    <message>
         <source>Background colour</source>
         <translation>Hintergrundfarbe</translation>
     </message>
@@ -620,15 +616,6 @@ der Bildschirm die Farben, die er hat.</translation>
     <message>
         <source>No text colour reaches %1 on this background</source>
         <translation>Keine Textfarbe erreicht %1 auf diesem Hintergrund</translation>
-    </message>
-    <message>
-        <source>%1: %2 already reaches it</source>
-        <extracomment>%1 is a ratio, 4.5:1 or 7:1; %2 a colour&apos;s code, such as #767676</extracomment>
-        <translation>%1: %2 erreicht es schon</translation>
-    </message>
-    <message>
-        <source>%1: %2, ratio %3:1</source>
-        <translation>%1: %2, Verhältnis %3:1</translation>
     </message>
     <message>
         <source>Text colour as CSS</source>
@@ -830,6 +817,23 @@ der Bildschirm die Farben, die er hat.</translation>
         <source>No text colour reaches %1 for every vision</source>
         <extracomment>%1 is a ratio, 4.5:1 or 7:1</extracomment>
         <translation>Keine Textfarbe erreicht %1 für jede Sehweise</translation>
+    </message>
+    <message>
+        <source>Makes the colour the main window shows the text colour</source>
+        <translation>Übernimmt die Farbe des Hauptfensters als Textfarbe</translation>
+    </message>
+    <message>
+        <source>Makes the colour the main window shows the background colour</source>
+        <translation>Übernimmt die Farbe des Hauptfensters als Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>%2 already reaches %1</source>
+        <extracomment>%1 is a ratio, 4.5:1 or 7:1; %2 a colour&apos;s code, such as #767676</extracomment>
+        <translation>%2 erreicht %1 bereits</translation>
+    </message>
+    <message>
+        <source>%2 reaches %1 (ratio %3:1)</source>
+        <translation>%2 erreicht %1 (Verhältnis %3:1)</translation>
     </message>
 </context>
 <context>

@@ -115,9 +115,9 @@
         <translation>Copier %1</translation>
     </message>
     <message>
-        <source>Con&amp;trast...</source>
+        <source>Con&amp;trast…</source>
         <extracomment>opens the Contrast window for this colour as the text colour</extracomment>
-        <translation>Con&amp;traste...</translation>
+        <translation>Con&amp;traste…</translation>
     </message>
 </context>
 <context>
@@ -538,10 +538,6 @@ donc les couleurs dont il dispose.</translation>
         <translation>É&amp;changer</translation>
     </message>
     <message>
-        <source>Background</source>
-        <translation>Arrière-plan</translation>
-    </message>
-    <message>
         <source>Background colour</source>
         <translation>Couleur d&apos;arrière-plan</translation>
     </message>
@@ -621,15 +617,6 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>No text colour reaches %1 on this background</source>
         <translation>Aucune couleur de texte n&apos;atteint %1 sur cet arrière-plan</translation>
-    </message>
-    <message>
-        <source>%1: %2 already reaches it</source>
-        <extracomment>%1 is a ratio, 4.5:1 or 7:1; %2 a colour&apos;s code, such as #767676</extracomment>
-        <translation>%1&#xa0;: %2 l&apos;atteint déjà</translation>
-    </message>
-    <message>
-        <source>%1: %2, ratio %3:1</source>
-        <translation>%1&#xa0;: %2, rapport %3:1</translation>
     </message>
     <message>
         <source>Text colour as CSS</source>
@@ -831,6 +818,23 @@ donc les couleurs dont il dispose.</translation>
         <source>No text colour reaches %1 for every vision</source>
         <extracomment>%1 is a ratio, 4.5:1 or 7:1</extracomment>
         <translation>Aucune couleur de texte n&apos;atteint %1 pour chaque vision</translation>
+    </message>
+    <message>
+        <source>Makes the colour the main window shows the text colour</source>
+        <translation>Fait de la couleur affichée dans la fenêtre principale la couleur du texte</translation>
+    </message>
+    <message>
+        <source>Makes the colour the main window shows the background colour</source>
+        <translation>Fait de la couleur affichée dans la fenêtre principale la couleur de fond</translation>
+    </message>
+    <message>
+        <source>%2 already reaches %1</source>
+        <extracomment>%1 is a ratio, 4.5:1 or 7:1; %2 a colour&apos;s code, such as #767676</extracomment>
+        <translation>%2 atteint déjà %1</translation>
+    </message>
+    <message>
+        <source>%2 reaches %1 (ratio %3:1)</source>
+        <translation>%2 atteint %1 (rapport %3:1)</translation>
     </message>
 </context>
 <context>
