@@ -139,7 +139,7 @@ QString Option_Help_Lines()
         //: with plain spaces; lines of at most 58 characters
         QCoreApplication::translate("TCommandLine", "start with this colour, in any form CSS writes a fixed\n"
            "colour in: #3A7BD5, 3a7bd5, #abc, 'rgb(58 123 213)',\n"
-           "'hsl(215 65% 53%)', 'oklch(58.6% 0.153 257.2)', teal, ...\n"
+           "'hsl(215 65% 53%)', 'oklch(58.6% 0.153 257.2)', teal, …\n"
            "and in mixes and relative colours, with calc() in any\n"
            "part: 'color-mix(in oklch, teal 40%, white)',\n"
            "'rgb(from teal r g calc(b / 2))'"));

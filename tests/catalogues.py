@@ -13,6 +13,10 @@ them.  Fails, naming each fault, where:
     a trailing newline, or a literal users type (--options, CSS functions,
     #codes, environment variables), or changed a quoted CSS example, if
     only by a no-break space;
+  - a translation breaks its language's glossary (translations/glossary_*.txt:
+    one term for one source term), keeps a straight apostrophe in French
+    prose, three dots where an ellipsis belongs, or quotes an option or a
+    command with the English quotes;
   - a source folder holding translatable text is not among FOLDER...;
   - --help, in any language, has a line past 79 columns or a synopsis
     line out of step with the first;
@@ -50,7 +54,44 @@ def catalogues():
             yield name[len("quorvel_"):-len(".ts")], os.path.join(source_dir, "translations", name)
 
 
+def glossary(language):
+    """The rules of translations/glossary_LANGUAGE.txt: (source, required, forbidden), compiled."""
+    path = os.path.join(source_dir, "translations", f"glossary_{language}.txt")
+    rules = []
+    if not os.path.exists(path):
+        return rules
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            source, _, rest = line.partition(" => ")
+            required, _, forbidden = rest.partition(";")
+            compile_ = lambda p: re.compile(p.strip(), re.IGNORECASE) if p.strip() else None
+            rules.append((compile_(source), compile_(required), compile_(forbidden)))
+    return rules
+
+
+# Typography a catalogue keeps: an English quote around an option or a
+# command ('--help', 'quorvel ...'), three dots, and in French a straight
+# apostrophe between letters (l'écran), outside the CSS users type.
+ENGLISH_QUOTED = re.compile(r"'(?:--|quorvel )[^']*'")
+THREE_DOTS = re.compile(r"(?<!\.)\.\.\.(?!\.)")
+STRAIGHT_APOSTROPHE = re.compile(r"(?<=[^\W\d_])'(?=[^\W\d_])")
+
+
+def typography(language, source, translation):
+    prose = TYPED.sub("", translation)
+    if ENGLISH_QUOTED.search(prose):
+        yield f"quotes {ENGLISH_QUOTED.search(prose).group(0)} as English does"
+    if THREE_DOTS.search(prose):
+        yield "three dots where an ellipsis belongs"
+    if language == "fr" and STRAIGHT_APOSTROPHE.search(prose):
+        yield f"a straight apostrophe: {prose[max(0, STRAIGHT_APOSTROPHE.search(prose).start() - 10):][:24]!r}"
+
+
 for language, path in catalogues():
+    rules = glossary(language)
     for context in ET.parse(path).getroot().iter("context"):
         where = context.findtext("name")
         for message in context.iter("message"):
@@ -83,6 +124,18 @@ for language, path in catalogues():
             for typed in sorted(set(TYPED.findall(source))):
                 if typed not in translation:
                     faults.append(f"{said}: {typed!r} is not as users type it")
+            plain = translation.replace("&", "")
+            # Option names are no words of the glossary (--pick).
+            words = re.sub(r"--[a-z][a-z-]*", "", source.replace("&", ""))
+            for pattern, required, forbidden in rules:
+                if not pattern.search(words):
+                    continue
+                if required and not required.search(plain):
+                    faults.append(f"{said}: the glossary wants {required.pattern!r}")
+                if forbidden and forbidden.search(plain):
+                    faults.append(f"{said}: the glossary forbids {forbidden.search(plain).group(0)!r}")
+            for fault in typography(language, source, translation):
+                faults.append(f"{said}: {fault}")
 
 # Translatable text only where the update looks.
 TRANSLATABLE = re.compile(r"\btr\(|\btranslate\(|QT_TRANSLATE_NOOP|QT_TR_NOOP|<string>(?!<)")

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Pic&amp;k colour from screen</source>
-        <translation>Farbe vom Bild&amp;schirm wählen</translation>
+        <translation>Farbe vom Bild&amp;schirm aufnehmen</translation>
     </message>
     <message>
         <source>Copy %1</source>
@@ -125,7 +125,7 @@
     <message>
         <source>the desktop portal&apos;s Screenshot interface is version %1; colour picking needs %2</source>
         <extracomment>%1 and %2 are version numbers</extracomment>
-        <translation>die Screenshot-Schnittstelle des Desktop-Portals hat Version %1; das Farbwählen braucht %2</translation>
+        <translation>die Screenshot-Schnittstelle des Desktop-Portals hat Version %1; die Farbaufnahme braucht %2</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus (package xdg-desktop-portal)</source>
@@ -146,7 +146,7 @@
     <message>
         <source>the desktop portal refused to pick: %1</source>
         <extracomment>%1 is the portal&apos;s own message, in its language</extracomment>
-        <translation>das Desktop-Portal hat das Wählen abgelehnt: %1</translation>
+        <translation>das Desktop-Portal hat die Aufnahme abgelehnt: %1</translation>
     </message>
     <message>
         <source>the desktop portal has no Screenshot backend for this desktop (%1)</source>
@@ -180,12 +180,12 @@
     <message>
         <source>%1 is transparent, and Quorvel shows opaque colours only</source>
         <extracomment>%1 is the colour text the user gave, in quotes</extracomment>
-        <translation>%1 ist durchsichtig, und Quorvel zeigt nur deckende Farben</translation>
+        <translation>%1 ist transparent; Quorvel zeigt nur deckende Farben</translation>
     </message>
     <message>
         <source>%1 is worked out by a browser on its page, not a fixed colour</source>
         <extracomment>%1 is the colour text the user gave, in quotes, such as &apos;currentcolor&apos;</extracomment>
-        <translation>%1 rechnet ein Browser auf seiner Seite aus, es ist keine feste Farbe</translation>
+        <translation>%1 berechnet erst der Browser in der Seite; das ist keine feste Farbe</translation>
     </message>
     <message>
         <source>%1 is a system colour, which each browser and desktop chooses</source>
@@ -205,12 +205,12 @@
     <message>
         <source>quorvel: %1; see &apos;quorvel --help&apos;</source>
         <extracomment>%1 is what is wrong, a clause without a capital or a full stop</extracomment>
-        <translation>quorvel: %1; siehe &apos;quorvel --help&apos;</translation>
+        <translation>quorvel: %1; siehe „quorvel --help“</translation>
     </message>
     <message>
         <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
         <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
-        <translation>%1 rechnet ein Browser auf seiner Seite aus, es ist keine feste Farbe: %2 braucht eine Seite</translation>
+        <translation>%1 berechnet erst der Browser in der Seite; das ist keine feste Farbe: %2 braucht eine Seite</translation>
     </message>
     <message>
         <source>%1 is no colour: %2 cannot be read</source>
@@ -297,7 +297,7 @@ Farbe ausgeben</translation>
     <message>
         <source>show no window: pick one colour from the screen, print
 its code and exit (status 1 when cancelled)</source>
-        <translation>kein Fenster zeigen: eine Farbe vom Bildschirm wählen,
+        <translation>kein Fenster zeigen: eine Farbe vom Bildschirm aufnehmen,
 ihren Code ausgeben und beenden (Status 1 bei Abbruch)</translation>
     </message>
     <message>
@@ -324,9 +324,9 @@ verdicts and APCA&apos;s Lc, one a line (status 0 where the
 text meets AA for normal text, 1 where it does not)</source>
         <translation>kein Fenster zeigen: den Kontrast der beiden Farben
 ausgeben, das Verhältnis nach WCAG 2.2 auf zwei Stellen
-abgeschnitten, seine fünf Urteile und APCAs Lc, eines je
-Zeile (Status 0, wo der Text AA für normalen Text
-erfüllt, sonst 1)</translation>
+abgeschnitten, seine fünf Bewertungen und APCAs Lc, je
+einer pro Zeile (Status 0, wo der Text AA für normalen
+Text erfüllt, sonst 1)</translation>
     </message>
     <message>
         <source>with --contrast: also print the nearest text colours
@@ -351,15 +351,15 @@ ausgeben, die 4,5:1 und 7:1 erreichen, im Format von
     <message>
         <source>start with this colour, in any form CSS writes a fixed
 colour in: #3A7BD5, 3a7bd5, #abc, &apos;rgb(58 123 213)&apos;,
-&apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+&apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, …
 and in mixes and relative colours, with calc() in any
 part: &apos;color-mix(in oklch, teal 40%, white)&apos;,
 &apos;rgb(from teal r g calc(b / 2))&apos;</source>
         <extracomment>--help&apos;s words on COLOUR; CSS, codes and names stay as they are, with plain spaces; lines of at most 58 characters</extracomment>
-        <translation>mit dieser Farbe beginnen, in jeder Form, in der CSS
-eine feste Farbe schreibt: #3A7BD5, 3a7bd5, #abc,
+        <translation>mit dieser Farbe beginnen, in jeder Schreibweise, die CSS
+für eine feste Farbe kennt: #3A7BD5, 3a7bd5, #abc,
 &apos;rgb(58 123 213)&apos;, &apos;hsl(215 65% 53%)&apos;,
-&apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+&apos;oklch(58.6% 0.153 257.2)&apos;, teal, …
 und in Mischungen und relativen Farben, mit calc() in
 jedem Teil: &apos;color-mix(in oklch, teal 40%, white)&apos;,
 &apos;rgb(from teal r g calc(b / 2))&apos;</translation>
@@ -486,7 +486,7 @@ wurden, dass sie den ganzen Farbraum abdecken und
 doch in eine Palette von 256 Farben passen. Die
 Schaltfläche „Kopieren“ unter jedem Feld legt
 dessen Code in die Zwischenablage, fertig zum
-Einfügen in eine Seite. Die acht Farbknöpfe unter
+Einfügen in eine Seite. Die acht Farbschaltflächen unter
 den Bildlaufleisten wählen eine Grundfarbe mit
 einem Klick.
 
@@ -524,12 +524,12 @@ der Bildschirm die Farben, die er hat.</translation>
     <message>
         <source>Pic&amp;k</source>
         <comment>picks the text colour from the screen</comment>
-        <translation>Vom &amp;Bildschirm</translation>
+        <translation>Aufneh&amp;men</translation>
     </message>
     <message>
         <source>&amp;Use main colour</source>
         <comment>makes the main window&apos;s colour the text colour</comment>
-        <translation>&amp;Hauptfarbe</translation>
+        <translation>&amp;Hauptfarbe übernehmen</translation>
     </message>
     <message>
         <source>S&amp;wap</source>
@@ -548,12 +548,12 @@ der Bildschirm die Farben, die er hat.</translation>
     <message>
         <source>Pi&amp;ck</source>
         <comment>picks the background from the screen</comment>
-        <translation>Vom Bil&amp;dschirm</translation>
+        <translation>A&amp;ufnehmen</translation>
     </message>
     <message>
         <source>Use &amp;main colour</source>
         <comment>makes the main window&apos;s colour the background</comment>
-        <translation>Haupt&amp;farbe</translation>
+        <translation>Haupt&amp;farbe übernehmen</translation>
     </message>
     <message>
         <source>Sample text</source>
@@ -576,7 +576,7 @@ der Bildschirm die Farben, die er hat.</translation>
     </message>
     <message>
         <source>Nearest text colour that passes</source>
-        <translation>Nächstgelegene Textfarbe, die besteht</translation>
+        <translation>Nächstgelegene ausreichende Textfarbe</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -606,7 +606,7 @@ der Bildschirm die Farben, die er hat.</translation>
     <message>
         <source>APCA lightness contrast Lc %1 (a draft method of WCAG 3, no verdict)</source>
         <extracomment>%1 is APCA&apos;s lightness contrast, such as 63.1 or -68.5</extracomment>
-        <translation>APCA-Helligkeitskontrast Lc %1 (Entwurfsverfahren von WCAG 3, ohne Urteil)</translation>
+        <translation>APCA-Helligkeitskontrast Lc %1 (Entwurfsverfahren von WCAG 3, ohne Bewertung)</translation>
     </message>
     <message>
         <source>Contrast ratio %1:1</source>
@@ -636,7 +636,7 @@ der Bildschirm die Farben, die er hat.</translation>
     <message>
         <source>Be&amp;neath:</source>
         <comment>the opaque colour beneath a translucent background, as a page&apos;s canvas</comment>
-        <translation>Dar&amp;unter:</translation>
+        <translation>&amp;Darunter:</translation>
     </message>
     <message>
         <source>Colour beneath the background</source>
@@ -994,7 +994,7 @@ der Bildschirm die Farben, die er hat.</translation>
     <message>
         <source>No pick from the screen: %1</source>
         <extracomment>shown briefly over the window; %1 is why, a clause without a capital or a full stop</extracomment>
-        <translation>Keine Farbe vom Bildschirm: %1</translation>
+        <translation>Keine Aufnahme vom Bildschirm: %1</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@ der Bildschirm die Farben, die er hat.</translation>
     <message>
         <source>picking from the screen does not work on this desktop: %1</source>
         <extracomment>%1 is what is missing, a clause without a capital or a full stop</extracomment>
-        <translation>Farben vom Bildschirm wählen ist auf diesem Desktop nicht möglich: %1</translation>
+        <translation>Farben vom Bildschirm aufnehmen ist auf diesem Desktop nicht möglich: %1</translation>
     </message>
 </context>
 </TS>

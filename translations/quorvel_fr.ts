@@ -36,23 +36,23 @@
     </message>
     <message>
         <source>the compositor has no seat</source>
-        <translation>le compositeur n&apos;a pas de siège (seat)</translation>
+        <translation>le compositeur n’a pas de siège (seat)</translation>
     </message>
     <message>
         <source>the compositor offers no data-control</source>
-        <translation>le compositeur n&apos;offre pas data-control</translation>
+        <translation>le compositeur n’offre pas data-control</translation>
     </message>
     <message>
         <source>its helper is not installed</source>
-        <translation>son programme auxiliaire n&apos;est pas installé</translation>
+        <translation>son programme auxiliaire n’est pas installé</translation>
     </message>
     <message>
         <source>its helper did not answer</source>
-        <translation>son programme auxiliaire n&apos;a pas répondu</translation>
+        <translation>son programme auxiliaire n’a pas répondu</translation>
     </message>
     <message>
         <source>this platform has no clipboard to keep it on</source>
-        <translation>cette plateforme n&apos;a pas de presse-papiers où le garder</translation>
+        <translation>cette plateforme n’a pas de presse-papiers où le garder</translation>
     </message>
     <message>
         <source>%1, and no X server answers</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Pic&amp;k colour from screen</source>
-        <translation>&amp;Prélever une couleur à l&apos;écran</translation>
+        <translation>&amp;Prélever une couleur à l’écran</translation>
     </message>
     <message>
         <source>Copy %1</source>
@@ -125,7 +125,7 @@
     <message>
         <source>the desktop portal&apos;s Screenshot interface is version %1; colour picking needs %2</source>
         <extracomment>%1 and %2 are version numbers</extracomment>
-        <translation>l&apos;interface Screenshot du portail du bureau est en version %1&#x202f;; prélever une couleur demande la %2</translation>
+        <translation>l’interface Screenshot du portail du bureau est en version %1&#x202f;; prélever une couleur demande la %2</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus (package xdg-desktop-portal)</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>there is no session bus to reach the desktop portal on</source>
-        <translation>il n&apos;y a pas de bus de session pour joindre le portail du bureau</translation>
+        <translation>il n’y a pas de bus de session pour joindre le portail du bureau</translation>
     </message>
     <message>
         <source>the session bus refused to pass the desktop portal&apos;s answer on</source>
@@ -151,7 +151,7 @@
     <message>
         <source>the desktop portal has no Screenshot backend for this desktop (%1)</source>
         <extracomment>%1 names the package of this desktop&apos;s backend</extracomment>
-        <translation>le portail du bureau n&apos;a pas de backend Screenshot pour ce bureau (%1)</translation>
+        <translation>le portail du bureau n’a pas de backend Screenshot pour ce bureau (%1)</translation>
     </message>
     <message>
         <source>on GNOME the picker is in xdg-desktop-portal-gnome</source>
@@ -180,12 +180,12 @@
     <message>
         <source>%1 is transparent, and Quorvel shows opaque colours only</source>
         <extracomment>%1 is the colour text the user gave, in quotes</extracomment>
-        <translation>%1 désigne une couleur transparente, et Quorvel ne montre que des couleurs opaques</translation>
+        <translation>%1 désigne une couleur transparente, et Quorvel n’affiche que des couleurs opaques</translation>
     </message>
     <message>
         <source>%1 is worked out by a browser on its page, not a fixed colour</source>
         <extracomment>%1 is the colour text the user gave, in quotes, such as &apos;currentcolor&apos;</extracomment>
-        <translation>%1 se calcule par un navigateur sur sa page, ce n&apos;est pas une couleur fixe</translation>
+        <translation>%1 est calculé par le navigateur dans la page&#x202f;; ce n’est pas une couleur fixe</translation>
     </message>
     <message>
         <source>%1 is a system colour, which each browser and desktop chooses</source>
@@ -200,22 +200,22 @@
     <message>
         <source>%1 is no colour</source>
         <extracomment>%1 is the text the user gave, in quotes</extracomment>
-        <translation>%1 n&apos;est pas une couleur</translation>
+        <translation>%1 n’est pas une couleur</translation>
     </message>
     <message>
         <source>quorvel: %1; see &apos;quorvel --help&apos;</source>
         <extracomment>%1 is what is wrong, a clause without a capital or a full stop</extracomment>
-        <translation>quorvel&#xa0;: %1&#x202f;; voir &apos;quorvel --help&apos;</translation>
+        <translation>quorvel&#xa0;: %1&#x202f;; voir «&#xa0;quorvel --help&#xa0;»</translation>
     </message>
     <message>
         <source>%1 is worked out by a browser on its page, not a fixed colour: %2 needs a page</source>
         <extracomment>%1 is the colour text the user gave, in quotes; %2 the part of it that only a page knows, in quotes, such as &apos;var()&apos; or &apos;2em&apos;</extracomment>
-        <translation>%1 se calcule par un navigateur sur sa page, ce n&apos;est pas une couleur fixe&#xa0;: %2 a besoin d&apos;une page</translation>
+        <translation>%1 est calculé par le navigateur dans la page&#x202f;; ce n’est pas une couleur fixe&#xa0;: %2 a besoin d’une page</translation>
     </message>
     <message>
         <source>%1 is no colour: %2 cannot be read</source>
         <extracomment>%1 is the text the user gave, in quotes; %2 the first part of it that could not be read, in quotes</extracomment>
-        <translation>%1 n&apos;est pas une couleur&#xa0;: %2 est illisible</translation>
+        <translation>%1 n’est pas une couleur&#xa0;: %2 est illisible</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -237,7 +237,7 @@ an option&apos;s name in an error line, such as &apos;--pick&apos;</extracomment
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation>%1 demande une valeur</translation>
+        <translation>%1 attend une valeur</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -258,11 +258,11 @@ an option&apos;s name in an error line, such as &apos;--pick&apos;</extracomment
     <message>
         <source>%1 goes with %2</source>
         <extracomment>%1 is an option, %2 one or a list of the options it needs</extracomment>
-        <translation>%1 ne s&apos;emploie qu&apos;avec %2</translation>
+        <translation>%1 ne s’emploie qu’avec %2</translation>
     </message>
     <message>
         <source>%1 goes with no other action</source>
-        <translation>%1 ne s&apos;emploie avec aucune autre action</translation>
+        <translation>%1 ne s’emploie avec aucune autre action</translation>
     </message>
     <message>
         <source>%1 takes two colours, the text&apos;s and the background&apos;s</source>
@@ -274,7 +274,7 @@ an option&apos;s name in an error line, such as &apos;--pick&apos;</extracomment
     </message>
     <message>
         <source>%1 takes no colour</source>
-        <translation>%1 n&apos;accepte pas de couleur</translation>
+        <translation>%1 n’accepte pas de couleur</translation>
     </message>
     <message>
         <source>Pick an RGB colour and copy its HTML code.</source>
@@ -292,14 +292,14 @@ comme dans tout programme Qt.  Voir quorvel(1).
         <source>when the window closes, print the code of the colour
 it shows</source>
         <translation>à la fermeture de la fenêtre, afficher le code de la
-couleur montrée</translation>
+couleur affichée</translation>
     </message>
     <message>
         <source>show no window: pick one colour from the screen, print
 its code and exit (status 1 when cancelled)</source>
-        <translation>sans fenêtre&#xa0;: prélever une couleur à l&apos;écran,
+        <translation>sans fenêtre&#xa0;: prélever une couleur à l’écran,
 afficher son code et quitter (code de sortie 1 en cas
-d&apos;annulation)</translation>
+d’annulation)</translation>
     </message>
     <message>
         <source>FORMAT</source>
@@ -312,7 +312,7 @@ printed and one line on why, where it cannot)</source>
         <translation>avec --pick&#xa0;: mettre aussi le code dans le
 presse-papiers, où il reste après la fin du programme
 (code de sortie 3, le code affiché et une ligne sur la
-raison, là où c&apos;est impossible)</translation>
+raison, là où c’est impossible)</translation>
     </message>
     <message>
         <source>TEXT BACKGROUND</source>
@@ -325,7 +325,7 @@ verdicts and APCA&apos;s Lc, one a line (status 0 where the
 text meets AA for normal text, 1 where it does not)</source>
         <translation>sans fenêtre&#xa0;: afficher le contraste des deux couleurs,
 le rapport des WCAG 2.2 tronqué à deux décimales, ses
-cinq verdicts et le Lc d&apos;APCA, un par ligne (code de
+cinq verdicts et le Lc d’APCA, un par ligne (code de
 sortie 0 si le texte satisfait AA pour un texte normal,
 1 sinon)</translation>
     </message>
@@ -352,7 +352,7 @@ de --format</translation>
     <message>
         <source>start with this colour, in any form CSS writes a fixed
 colour in: #3A7BD5, 3a7bd5, #abc, &apos;rgb(58 123 213)&apos;,
-&apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+&apos;hsl(215 65% 53%)&apos;, &apos;oklch(58.6% 0.153 257.2)&apos;, teal, …
 and in mixes and relative colours, with calc() in any
 part: &apos;color-mix(in oklch, teal 40%, white)&apos;,
 &apos;rgb(from teal r g calc(b / 2))&apos;</source>
@@ -360,7 +360,7 @@ part: &apos;color-mix(in oklch, teal 40%, white)&apos;,
         <translation>commencer par cette couleur, sous toute forme dont CSS
 écrit une couleur fixe&#xa0;: #3A7BD5, 3a7bd5, #abc,
 &apos;rgb(58 123 213)&apos;, &apos;hsl(215 65% 53%)&apos;,
-&apos;oklch(58.6% 0.153 257.2)&apos;, teal, ...
+&apos;oklch(58.6% 0.153 257.2)&apos;, teal, …
 et dans les mélanges et les couleurs relatives, avec
 calc() partout&#xa0;: &apos;color-mix(in oklch, teal 40%, white)&apos;,
 &apos;rgb(from teal r g calc(b / 2))&apos;</translation>
@@ -406,7 +406,7 @@ code:</source>
         <source>with --contrast: the opaque colour beneath a translucent
 background, as a page&apos;s canvas (white where not given)</source>
         <translation>avec --contrast&#xa0;: la couleur opaque sous un fond
-translucide, comme le canevas d&apos;une page (blanc par
+translucide, comme le canevas d’une page (blanc par
 défaut)</translation>
     </message>
     <message>
@@ -480,20 +480,20 @@ Tous droits réservés.
 Quorvel vous permet de choisir chacune des
 16&#x202f;777&#x202f;216 couleurs HTML&#xa0;: réglez le rouge, le vert
 et le bleu de la couleur avec les trois barres de
-défilement. Le panneau de gauche montre la couleur
+défilement. Le panneau de gauche affiche la couleur
 choisie avec son code HTML. Le panneau de droite
-montre la couleur web sûre la plus proche avec son
-code&#xa0;: l&apos;une des 216 couleurs choisies pour couvrir
+affiche la couleur compatible Web la plus proche avec son
+code&#xa0;: l’une des 216 couleurs choisies pour couvrir
 toute la gamme des couleurs tout en tenant dans une
 palette de 256 couleurs. Le bouton Copier sous
 chaque panneau met son code dans le presse-papiers,
 prêt à coller dans une page. Les huit boutons de
 couleur sous les barres de défilement choisissent
-une couleur primaire d&apos;un clic.
+une couleur primaire d’un clic.
 
-Sur un écran qui n&apos;affiche que 256 couleurs, les
+Sur un écran qui n’affiche que 256 couleurs, les
 couleurs peuvent sembler tramées&#xa0;: Quorvel
-n&apos;installe pas de palette à lui, l&apos;écran mélange
+n’installe pas de palette à lui, l’écran mélange
 donc les couleurs dont il dispose.</translation>
     </message>
     <message>
@@ -535,11 +535,11 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>S&amp;wap</source>
         <comment>exchanges the text and the background colour</comment>
-        <translation>É&amp;changer</translation>
+        <translation>Inver&amp;ser</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation>Couleur d&apos;arrière-plan</translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <source>Past&amp;e</source>
@@ -558,7 +558,7 @@ donc les couleurs dont il dispose.</translation>
     </message>
     <message>
         <source>Sample text</source>
-        <translation>Texte d&apos;exemple</translation>
+        <translation>Texte d’exemple</translation>
     </message>
     <message>
         <source>Normal text, 16 px</source>
@@ -568,16 +568,16 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>Large text, 24 px</source>
         <comment>sample text, shown at 24 px</comment>
-        <translation>Grand texte, 24 px</translation>
+        <translation>Texte de grande taille, 24 px</translation>
     </message>
     <message>
         <source>Large bold text, 18.66 px</source>
         <comment>sample text, shown bold at 18.66 px</comment>
-        <translation>Grand texte gras, 18,66 px</translation>
+        <translation>Texte de grande taille en gras, 18,66 px</translation>
     </message>
     <message>
         <source>Nearest text colour that passes</source>
-        <translation>Couleur de texte la plus proche qui réussit</translation>
+        <translation>Couleur de texte conforme la plus proche</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -616,7 +616,7 @@ donc les couleurs dont il dispose.</translation>
     </message>
     <message>
         <source>No text colour reaches %1 on this background</source>
-        <translation>Aucune couleur de texte n&apos;atteint %1 sur cet arrière-plan</translation>
+        <translation>Aucune couleur de texte n’atteint %1 sur ce fond</translation>
     </message>
     <message>
         <source>Text colour as CSS</source>
@@ -705,17 +705,17 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>Large text (1.4.3, 1.4.6)</source>
         <comment>WCAG&apos;s success criteria 1.4.3 (AA) and 1.4.6 (AAA)</comment>
-        <translation>Grand texte (1.4.3, 1.4.6)</translation>
+        <translation>Texte de grande taille (1.4.3, 1.4.6)</translation>
     </message>
     <message>
         <source>Interface components (1.4.11)</source>
         <comment>WCAG&apos;s success criterion 1.4.11 (AA)</comment>
-        <translation>Composants d&apos;interface (1.4.11)</translation>
+        <translation>Composants d’interface (1.4.11)</translation>
     </message>
     <message>
         <source>Pass for every vision in the &amp;table</source>
         <comment>the suggestions pass for typical vision and the four visions of the table at once</comment>
-        <translation>Réussir pour chaque vision du &amp;tableau</translation>
+        <translation>Conforme pour chaque vision du &amp;tableau</translation>
     </message>
     <message>
         <source>normal text, AA (4.5:1), success criterion 1.4.3</source>
@@ -727,15 +727,15 @@ donc les couleurs dont il dispose.</translation>
     </message>
     <message>
         <source>large text, AA (3:1), success criterion 1.4.3</source>
-        <translation>grand texte, AA (3:1), critère de succès 1.4.3</translation>
+        <translation>texte de grande taille, AA (3:1), critère de succès 1.4.3</translation>
     </message>
     <message>
         <source>large text, AAA (4.5:1), success criterion 1.4.6</source>
-        <translation>grand texte, AAA (4,5:1), critère de succès 1.4.6</translation>
+        <translation>texte de grande taille, AAA (4,5:1), critère de succès 1.4.6</translation>
     </message>
     <message>
         <source>interface components and graphics, AA (3:1), success criterion 1.4.11</source>
-        <translation>composants d&apos;interface et graphiques, AA (3:1), critère de succès 1.4.11</translation>
+        <translation>composants d’interface et graphiques, AA (3:1), critère de succès 1.4.11</translation>
     </message>
     <message>
         <source>Typical</source>
@@ -759,7 +759,7 @@ donc les couleurs dont il dispose.</translation>
     </message>
     <message>
         <source>A browser works this out on its page: it is no fixed colour</source>
-        <translation>Un navigateur la calcule sur sa page&#xa0;: ce n&apos;est pas une couleur fixe</translation>
+        <translation>Un navigateur la calcule sur sa page&#xa0;: ce n’est pas une couleur fixe</translation>
     </message>
     <message>
         <source>A system colour: each browser and desktop chooses it</source>
@@ -780,11 +780,11 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>✓ Passes (%1)</source>
         <extracomment>a verdict in the grid: %1 is the ratio it asks for, such as 4.5:1</extracomment>
-        <translation>✓ Réussit (%1)</translation>
+        <translation>✓ Conforme (%1)</translation>
     </message>
     <message>
         <source>✗ Fails (%1)</source>
-        <translation>✗ Échoue (%1)</translation>
+        <translation>✗ Non conforme (%1)</translation>
     </message>
     <message>
         <source>%1, shown %2</source>
@@ -794,20 +794,20 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>Passes: %1</source>
         <extracomment>a verdict for a screen reader: %1 is what is judged</extracomment>
-        <translation>Réussit&#xa0;: %1</translation>
+        <translation>Conforme&#xa0;: %1</translation>
     </message>
     <message>
         <source>Fails: %1</source>
-        <translation>Échoue&#xa0;: %1</translation>
+        <translation>Non conforme&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2:1, passes AA</source>
         <extracomment>a line of the table of visions: %1 a vision, %2 its ratio, such as 4.47</extracomment>
-        <translation>%1&#xa0;: %2:1, réussit AA</translation>
+        <translation>%1&#xa0;: %2:1, conforme AA</translation>
     </message>
     <message>
         <source>%1: %2:1, fails AA</source>
-        <translation>%1&#xa0;: %2:1, échoue AA</translation>
+        <translation>%1&#xa0;: %2:1, non conforme AA</translation>
     </message>
     <message>
         <source>Lowest: %1</source>
@@ -817,7 +817,7 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>No text colour reaches %1 for every vision</source>
         <extracomment>%1 is a ratio, 4.5:1 or 7:1</extracomment>
-        <translation>Aucune couleur de texte n&apos;atteint %1 pour chaque vision</translation>
+        <translation>Aucune couleur de texte n’atteint %1 pour chaque vision</translation>
     </message>
     <message>
         <source>Makes the colour the main window shows the text colour</source>
@@ -897,19 +897,19 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>Nearest Browser Safe Color</source>
         <comment>caption of the panel with the nearest of the 216 browser-safe colours; fixed width, keep it short</comment>
-        <translation>Couleur web sûre la plus proche</translation>
+        <translation>Couleur compatible Web proche</translation>
     </message>
     <message>
         <source>Nearest browser-safe colour</source>
-        <translation>Couleur web sûre la plus proche</translation>
+        <translation>Couleur compatible Web proche</translation>
     </message>
     <message>
         <source>Copy browser-safe colour code</source>
-        <translation>Copier le code de la couleur web sûre</translation>
+        <translation>Copier le code de la couleur compatible Web</translation>
     </message>
     <message>
         <source>Copy HTML code for Browser Safe Color to the clipboard</source>
-        <translation>Copier le code HTML de la couleur web sûre dans le presse-papiers</translation>
+        <translation>Copier le code HTML de la couleur compatible Web dans le presse-papiers</translation>
     </message>
     <message>
         <source>About</source>
@@ -963,7 +963,7 @@ donc les couleurs dont il dispose.</translation>
         <source>quorvel: cannot open a display (DISPLAY=%1, WAYLAND_DISPLAY=%2); start it from a desktop session, or without one under xvfb-run
 </source>
         <extracomment>%1 and %2 are the values of DISPLAY and WAYLAND_DISPLAY, or &quot;unset&quot;</extracomment>
-        <translation>quorvel&#xa0;: impossible d&apos;ouvrir un affichage (DISPLAY=%1, WAYLAND_DISPLAY=%2)&#x202f;; lancez-le depuis une session de bureau, ou sans elle sous xvfb-run
+        <translation>quorvel&#xa0;: impossible d’ouvrir un affichage (DISPLAY=%1, WAYLAND_DISPLAY=%2)&#x202f;; lancez-le depuis une session de bureau, ou sans elle sous xvfb-run
 </translation>
     </message>
     <message>
@@ -974,7 +974,7 @@ donc les couleurs dont il dispose.</translation>
         <source>quorvel: the code is not on the clipboard: %1
 </source>
         <extracomment>%1 is why, a clause without a capital or a full stop</extracomment>
-        <translation>quorvel&#xa0;: le code n&apos;est pas dans le presse-papiers&#xa0;: %1
+        <translation>quorvel&#xa0;: le code n’est pas dans le presse-papiers&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -995,7 +995,7 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>No pick from the screen: %1</source>
         <extracomment>shown briefly over the window; %1 is why, a clause without a capital or a full stop</extracomment>
-        <translation>Aucun prélèvement à l&apos;écran&#xa0;: %1</translation>
+        <translation>Aucun prélèvement à l’écran&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1023,7 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>picking from the screen does not work on this desktop: %1</source>
         <extracomment>%1 is what is missing, a clause without a capital or a full stop</extracomment>
-        <translation>prélever une couleur à l&apos;écran ne fonctionne pas sur ce bureau&#xa0;: %1</translation>
+        <translation>prélever une couleur à l’écran ne fonctionne pas sur ce bureau&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,10 @@ english_help=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C "$program" --help
 # name | environment | a line of --help | the error line of 'quorvel nocolour' (French with its
 # non-breaking spaces: U+00A0 before a colon and inside guillemets, U+202F before a semicolon)
 rows=(
-    "German|LANG=de_DE.UTF-8|  -h, --help         diese Hilfe anzeigen und beenden|quorvel: „nocolour“ ist keine Farbe; siehe 'quorvel --help'"
-    "French|LANG=fr_FR.UTF-8|  -h, --help         afficher cette aide et quitter|quorvel : « nocolour » n'est pas une couleur ; voir 'quorvel --help'"
-    "LANGUAGE's first choice, French|LANG=de_DE.UTF-8 LANGUAGE=fr:de|  -h, --help         afficher cette aide et quitter|quorvel : « nocolour » n'est pas une couleur ; voir 'quorvel --help'"
-    "LANGUAGE's first choice, German|LANG=fr_FR.UTF-8 LANGUAGE=de:fr|  -h, --help         diese Hilfe anzeigen und beenden|quorvel: „nocolour“ ist keine Farbe; siehe 'quorvel --help'"
+    "German|LANG=de_DE.UTF-8|  -h, --help         diese Hilfe anzeigen und beenden|quorvel: „nocolour“ ist keine Farbe; siehe „quorvel --help“"
+    "French|LANG=fr_FR.UTF-8|  -h, --help         afficher cette aide et quitter|quorvel : « nocolour » n’est pas une couleur ; voir « quorvel --help »"
+    "LANGUAGE's first choice, French|LANG=de_DE.UTF-8 LANGUAGE=fr:de|  -h, --help         afficher cette aide et quitter|quorvel : « nocolour » n’est pas une couleur ; voir « quorvel --help »"
+    "LANGUAGE's first choice, German|LANG=fr_FR.UTF-8 LANGUAGE=de:fr|  -h, --help         diese Hilfe anzeigen und beenden|quorvel: „nocolour“ ist keine Farbe; siehe „quorvel --help“"
 )
 for english in "LANG=C" "LANG=C.UTF-8" "LANG=en_US.UTF-8" "LANG=ja_JP.UTF-8" "LANG=de_DE.UTF-8 LANGUAGE=en:de"; do
     rows+=("English under $english|$english|  -h, --help         show this help and exit|quorvel: 'nocolour' is no colour; see 'quorvel --help'")
