@@ -341,3 +341,35 @@ wait_for 15 sample_is 777777 || fail "$case_name: Swap did not make the text col
 key Escape
 wait_for 15 eval '! xdotool search --onlyvisible --name "^Contrast"' || fail "$case_name: Escape left the window open"
 echo "ok - $case_name"
+
+# Colours typed into its fields, a translucent background over what lies
+# beneath it, and a vision: the sample shows what each gives, as the
+# command line computes it.
+case_name="the Contrast window: colours typed in, a translucent background over Beneath, a vision"
+focus "$window"
+key ctrl+t
+wait_for 15 xdotool search --onlyvisible --name '^Contrast' || fail "$case_name: Ctrl+T opened no Contrast window"
+contrast=$(xdotool search --onlyvisible --name '^Contrast' | awk 'NR == 1')
+read -r c_x c_y c_w _ < <(window_geometry "$contrast")
+sample_at="$((c_x + 330)) $((c_y + 215))"
+focus "$contrast"
+# type_into X Y TEXT: the field at that point of the window, its text replaced.
+type_into() {
+    xdotool mousemove "$((c_x + $1))" "$((c_y + $2))" click 1
+    key ctrl+a
+    xdotool type --delay 20 "$3"
+}
+type_into 600 117 '#FF0000'
+wait_for 15 sample_is FF0000 || fail "$case_name: the typed background shows $(screen_pixel $sample_at)"
+type_into 600 117 'rgb(255 0 0 / 50%)'
+type_into 650 145 'black'
+# Half red over black: 127.5 of 255, shown as 80.
+wait_for 15 sample_is 800000 || fail "$case_name: half red over black shows $(screen_pixel $sample_at)"
+seen=$("$program" --contrast --beneath black --vision protanopia white 'rgb(255 0 0 / 50%)' |
+    awk '/^shown-background/ { print substr($2, 2) }') || true
+key alt+v
+key Down
+wait_for 15 sample_is "$seen" || fail "$case_name: a protanope's sample shows $(screen_pixel $sample_at), not $seen"
+key Escape
+wait_for 15 eval '! xdotool search --onlyvisible --name "^Contrast"' || fail "$case_name: Escape left the window open"
+echo "ok - $case_name"
