@@ -24,6 +24,8 @@ public:
     // its alpha with it; the others take 8-bit opaque colours only.
     virtual bool Takes_Translucent() const { return false; }
     virtual void Set_Drawn_Color(const TDrawnColor &Color) { Q_UNUSED(Color); }
+    // Such a window's colour as drawn, alpha and all; nothing elsewhere.
+    virtual std::optional<TDrawnColor> Drawn_Color() const { return std::nullopt; }
 
 protected:
     ~TColorHost() = default;

@@ -42,6 +42,10 @@ public:
         const TColor c = isText ? form.Text_Color() : form.Background_Color();
         return {c, c};
     }
+    std::optional<TDrawnColor> Drawn_Color() const override
+    {
+        return isText ? form.scene.Text : form.scene.Background;
+    }
     void Copy_Text(const QString &Text) override { form.main.Copy_Text(Text); }
 
 private:
@@ -245,9 +249,7 @@ TForm_Contrast::~TForm_Contrast()
 
 void TForm_Contrast::Open(TColor Text)
 {
-    Set_Colors(Text, Background_Color());
-    if (scene.Background.Alpha < 1)
-        Set_Drawn(TDrawnColor{Srgb_Color(Text).Coords, 1}, scene.Background);
+    Set_Drawn(TDrawnColor{Srgb_Color(Text).Coords, 1}, scene.Background);
     show();
     activateWindow();
 }

@@ -16,8 +16,10 @@ TPickSession::TPickSession(QWidget *Form, TColorHost &Host)
 {
     form->installEventFilter(this);
     connect(picker, &TScreenPicker::Hovered, this, [this](TColor Color) {
-        if (!previewed)
+        if (!previewed) {
             beforePreview = host.Shown_Colors().RGB;
+            beforeDrawn = host.Drawn_Color();
+        }
         previewed = true;
         host.Set_Color(Color);
     });
@@ -26,7 +28,10 @@ TPickSession::TPickSession(QWidget *Form, TColorHost &Host)
         host.Set_Color(Color);
     });
     connect(picker, &TScreenPicker::Cancelled, this, [this] {
-        if (previewed)
+        // A translucent colour comes back with its alpha.
+        if (previewed && beforeDrawn)
+            host.Set_Drawn_Color(*beforeDrawn);
+        else if (previewed)
             host.Set_Color(beforePreview);
         previewed = false;
     });

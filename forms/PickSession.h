@@ -38,5 +38,6 @@ private:
     TColorHost &host;
     TScreenPicker *picker;
     TColor beforePreview = 0;
+    std::optional<TDrawnColor> beforeDrawn;
     bool previewed = false;
 };

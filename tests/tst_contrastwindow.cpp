@@ -1,6 +1,7 @@
 #include "colour/ColorReader.h"
 #include "colour/Contrast.h"
 #include "colour/ShownContrast.h"
+#include "desktop/ScreenPicker.h"
 #include "forms/ColorOut.h"
 #include "forms/ContrastUnit.h"
 #include "forms/Quorvel_ColorUnit.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void translucentColoursAndWhatIsBeneath();
     void aVisionSeesTheSamples();
     void suggestionsForEveryVision();
+    void aCancelledPickGivesTheAlphaBack();
 
 private:
     TForm_Contrast *contrast() const { return form->findChild<TForm_Contrast *>(); }
@@ -123,6 +125,13 @@ void TestContrastWindow::keepsTheBackgroundOfTheRun()
     openByKey();
     QCOMPARE(contrast()->Text_Color(), clRed);
     QCOMPARE(contrast()->Background_Color(), clYellow);
+    // A translucent background stays so.
+    const TDrawnColor half = *Read_Drawn_Color(QStringLiteral("rgb(0 0 255 / 50%)")).Color;
+    contrast()->Set_Drawn(contrast()->Scene().Text, half);
+    contrast()->hide();
+    openByKey();
+    QCOMPARE(contrast()->Scene().Background.Alpha, 0.5);
+    QCOMPARE(contrast()->Text_Color(), clRed);
 }
 
 void TestContrastWindow::pasteSwapAndSuggestions()
@@ -463,6 +472,26 @@ void TestContrastWindow::suggestionsForEveryVision()
     w->Set_Colors(Pack_Color(0x30, 0x30, 0x30), Pack_Color(0x77, 0x77, 0x77));
     QCOMPARE(w->Label_Suggest_AAA->text(), QStringLiteral("No text colour reaches 7:1 for every vision"));
     w->Check_Every_Vision->setChecked(false);
+}
+
+// A pick shows the colour under the pointer as it moves; cancelled, it
+// gives back the colour as it was, alpha and all.
+void TestContrastWindow::aCancelledPickGivesTheAlphaBack()
+{
+    openByKey();
+    TForm_Contrast *w = contrast();
+    w->Set_Drawn(*Read_Drawn_Color(QStringLiteral("#0009")).Color,
+                 *Read_Drawn_Color(QStringLiteral("rgb(0 0 255 / 50%)")).Color);
+    const TContrastScene before = w->Scene();
+    const QList<TScreenPicker *> pickers = w->findChildren<TScreenPicker *>();
+    QCOMPARE(pickers.size(), 2);
+    for (TScreenPicker *picker : pickers) {
+        Q_EMIT picker->Hovered(clRed);
+        Q_EMIT picker->Cancelled();
+        QCOMPARE(w->Scene().Text.Alpha, before.Text.Alpha);
+        QCOMPARE(w->Scene().Background.Alpha, before.Background.Alpha);
+        QVERIFY(w->Scene().Text.Srgb == before.Text.Srgb && w->Scene().Background.Srgb == before.Background.Srgb);
+    }
 }
 
 void TestContrastWindow::neverMaximised_data()
