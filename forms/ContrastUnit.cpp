@@ -295,6 +295,7 @@ void TForm_Contrast::readEdit(QLineEdit *edit)
     }
     mark->setVisible(false);
     edit->setAccessibleDescription(QString());
+    typingIn = edit;
     if (beneath) {
         scene.Beneath = reading.Color->Srgb;
         Update_All();
@@ -303,6 +304,7 @@ void TForm_Contrast::readEdit(QLineEdit *edit)
     } else {
         Set_Drawn(scene.Text, *reading.Color);
     }
+    typingIn = nullptr;
 }
 
 void TForm_Contrast::chooseVision()
@@ -345,9 +347,13 @@ void TForm_Contrast::showColours(const TShownPair &shown)
         {Edit_Background, codeOf(scene.Background)},
         {Edit_Beneath, Color_Hex_Text(Nearest_Levels(scene.Beneath))}};
     for (const auto &[edit, code] : edits) {
-        // Not under the user's fingers: what they type stays.
-        if (!edit->hasFocus() && !marks.value(edit)->isVisible())
-            edit->setText(code);
+        // What the user types stays as typed; a colour from anywhere else
+        // replaces the field's text, a refused one included.
+        if (edit == typingIn)
+            continue;
+        edit->setText(code);
+        marks.value(edit)->setVisible(false);
+        edit->setAccessibleDescription(QString());
     }
     QPalette sample = Frame_Sample->palette();
     sample.setColor(QPalette::Window, To_QColor(seenBackground));

@@ -78,4 +78,6 @@ private:
     TPickSession *backgroundPick = nullptr;
     // The mark of a field whose text is no colour the window can use.
     QMap<QLineEdit *, QAction *> marks;
+    // The field being typed into, which keeps the user's text.
+    QLineEdit *typingIn = nullptr;
 };

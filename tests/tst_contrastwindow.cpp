@@ -403,6 +403,12 @@ void TestContrastWindow::typedColours()
     QCOMPARE(edit->accessibleDescription(), why);
     QVERIFY(after.Text.Srgb == before.Text.Srgb && after.Background.Srgb == before.Background.Srgb
             && after.Beneath == before.Beneath);
+    // A colour that comes another way replaces the refused text.
+    if (field != QLatin1String("Edit_Beneath")) {
+        w->Set_Colors(Pack_Color(1, 2, 3), Pack_Color(4, 5, 6));
+        QVERIFY(!mark());
+        QCOMPARE(edit->text(), field == QLatin1String("Edit_Text") ? QStringLiteral("#010203") : QStringLiteral("#040506"));
+    }
 }
 
 // A translucent background lies over what is beneath, and the figures are
