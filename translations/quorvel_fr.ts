@@ -530,7 +530,7 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>&amp;Use main colour</source>
         <comment>makes the main window&apos;s colour the text colour</comment>
-        <translation>Couleur pri&amp;ncipale</translation>
+        <translation>Utiliser la couleur pri&amp;ncipale</translation>
     </message>
     <message>
         <source>S&amp;wap</source>
@@ -554,7 +554,7 @@ donc les couleurs dont il dispose.</translation>
     <message>
         <source>Use &amp;main colour</source>
         <comment>makes the main window&apos;s colour the background</comment>
-        <translation>Couleur principal&amp;e</translation>
+        <translation>Utiliser la couleur principal&amp;e</translation>
     </message>
     <message>
         <source>Sample text</source>
