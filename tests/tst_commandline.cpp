@@ -342,7 +342,7 @@ void TestCommandLine::contrastReport_data()
         << "shown-text #FFFFFF\nshown-background #808080\nratio 3.97:1\ntext-aa fail\ntext-aaa fail\n"
            "large-aa pass\nlarge-aaa fail\ngraphics-aa pass\napca-lc -72.6\n"
         << 1;
-    // The red: AA on black for typical vision, under 3:1 for a protanope.
+    // A red that meets AA on black for typical vision, under 3:1 for a protanope.
     QTest::newRow("a vision") << QStringList{"--contrast", "--vision", "protanopia", "#E90425", "black"}
                               << "shown-text #625722\nshown-background #000000\nratio 2.91:1\ntext-aa fail\n"
                                  "text-aaa fail\nlarge-aa fail\nlarge-aaa fail\ngraphics-aa fail\napca-lc -17.1\n"

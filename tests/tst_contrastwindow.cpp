@@ -435,7 +435,7 @@ void TestContrastWindow::translucentColoursAndWhatIsBeneath()
 }
 
 // The samples are drawn as the chosen vision sees them, and the table names
-// the lowest vision: the red, AA on black for typical vision only.
+// the lowest vision: a red that meets AA on black for typical vision only.
 void TestContrastWindow::aVisionSeesTheSamples()
 {
     openByKey();
