@@ -411,7 +411,7 @@ TContrastReport Contrast_Report(const TCommandLine &Line)
     out += QStringLiteral("text-aa %1\ntext-aaa %2\nlarge-aa %3\nlarge-aaa %4\ngraphics-aa %5\n")
                .arg(verdict(v.TextAA), verdict(v.TextAAA), verdict(v.LargeAA), verdict(v.LargeAAA),
                     verdict(v.GraphicsAA));
-    out += QStringLiteral("apca-lc %1\n").arg(Apca_Contrast_Text(Apca_Contrast_Of(shown.Text, shown.Background)));
+    out += QStringLiteral("apca-lc %1\n").arg(Apca_Contrast_Text(Apca_Contrast_Srgb(shown.Text, shown.Background)));
     if (Line.Suggest) {
         for (const auto &[key, threshold] : {std::pair{"suggest-aa", Contrast_AA}, std::pair{"suggest-aaa", Contrast_AAA}}) {
             const std::optional<TPassingText> found = Nearest_Passing_In_Scene(scene, threshold);

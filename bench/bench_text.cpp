@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
         scene.Vision = TVision{TVisionKind::Deutan, 0.6};
         const TShownPair shown = Shown_Pair(scene);
         (void)Contrast_Verdicts(Contrast_Ratio_Of(shown.Text, shown.Background));
-        (void)Apca_Contrast_Of(shown.Text, shown.Background);
+        (void)Apca_Contrast_Srgb(shown.Text, shown.Background);
         for (const TVisionKind kind : Checked_Visions) {
             TContrastScene seen = scene;
             seen.Vision = TVision{kind, 1};

@@ -8,16 +8,11 @@ namespace {
 constexpr int safeStep = 51;
 constexpr int lightThresholdSquared = 192 * 192;
 
-double linearChannel(int value)
-{
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 double relativeLuminance(TColor color)
 {
     const TChannels c = Unpack_Color(color);
-    return 0.2126 * linearChannel(c.Red) + 0.7152 * linearChannel(c.Green) + 0.0722 * linearChannel(c.Blue);
+    return Relative_Luminance(c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0);
 }
 
 QString hexByte(int value)
@@ -52,4 +47,19 @@ double Contrast_Ratio(TColor First, TColor Second)
     const double a = relativeLuminance(First);
     const double b = relativeLuminance(Second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double Srgb_Linear(double Encoded)
+{
+    return Encoded <= 0.04045 ? Encoded / 12.92 : std::pow((Encoded + 0.055) / 1.055, 2.4);
+}
+
+double Srgb_Encoded(double Linear)
+{
+    return Linear <= 0.0031308 ? 12.92 * Linear : 1.055 * std::pow(Linear, 1 / 2.4) - 0.055;
+}
+
+double Relative_Luminance(double Red, double Green, double Blue)
+{
+    return 0.2126 * Srgb_Linear(Red) + 0.7152 * Srgb_Linear(Green) + 0.0722 * Srgb_Linear(Blue);
 }

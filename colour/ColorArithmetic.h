@@ -57,3 +57,10 @@ bool Is_Light_Color(TColor Color);
 // The contrast ratio of two colours as the web's accessibility guidelines
 // define it, from 1 (the same) to 21 (black on white).
 double Contrast_Ratio(TColor First, TColor Second);
+
+// The sRGB transfer as WCAG 2.2 writes it (0.04045), 1 the full channel:
+// an encoded channel's linear light, and back.
+double Srgb_Linear(double Encoded);
+double Srgb_Encoded(double Linear);
+// WCAG 2.2's relative luminance of an sRGB colour, 1 the full channel.
+double Relative_Luminance(double Red, double Green, double Blue);

@@ -26,18 +26,12 @@ TCssColor inSpace(const TCssColor &color, TCssSpace space)
     return out;
 }
 
-double normalHue(double hue)
-{
-    const double h = std::fmod(hue, 360.0);
-    return h < 0 ? h + 360 : h;
-}
-
 // The two hues moved by whole turns so that the straight way from one to
 // the other is the method's arc.
 void fixHues(double &a, double &b, THueMethod method)
 {
-    a = normalHue(a);
-    b = normalHue(b);
+    a = Normal_Hue(a);
+    b = Normal_Hue(b);
     const double d = b - a;
     switch (method) {
     case THueMethod::Shorter:
@@ -97,7 +91,7 @@ TCssColor Mix_Colors(TCssSpace Space, THueMethod Method, const TCssColor &First,
         if (a.Missing[i])
             continue;
         if (int(i) == hue) {
-            out.Coords[i] = normalHue(a.Coords[i] * Weight + b.Coords[i] * (1 - Weight));
+            out.Coords[i] = Normal_Hue(a.Coords[i] * Weight + b.Coords[i] * (1 - Weight));
             continue;
         }
         const double premultiplied = a.Coords[i] * alphaA * Weight + b.Coords[i] * alphaB * (1 - Weight);

@@ -109,12 +109,6 @@ std::optional<double> hueOf(const TCssNumeric &v)
     return std::isfinite(v.Value) ? v.Value : 0.0;
 }
 
-double normalHue(double hue)
-{
-    const double h = std::fmod(hue, 360.0);
-    return h < 0 ? h + 360 : h;
-}
-
 // The comma form: rgb() with numbers alone or percentages alone, hsl()
 // with percentages for saturation and lightness; no none anywhere.
 bool legacyAllowed(TLegacyForm form, const TComponents &c)
@@ -270,7 +264,7 @@ private:
             // A hue stands for its angle in [0, 360), whatever the origin
             // wrote: an origin of the same space is not converted.
             if (int(i) == Hue_Index(space.Space))
-                value = normalHue(value);
+                value = Normal_Hue(value);
             keywords.push_back({space.Components[i].Keyword, value, o.Missing[i]});
         }
         keywords.push_back({"alpha", o.Alpha, o.Missing[3]});

@@ -228,15 +228,9 @@ TCoords gamutMapped(const TCoords &originOklab)
     return clipped;
 }
 
-double normalHue(double hue)
-{
-    const double h = std::fmod(hue, 360.0);
-    return h < 0 ? h + 360 : h;
-}
-
 TCoords srgbOfHsl(double hue, double saturation, double lightness)
 {
-    const double h = normalHue(hue);
+    const double h = Normal_Hue(hue);
     const double s = std::max(saturation, 0.0) / 100;
     const double l = lightness / 100;
     const auto f = [&](double n) {
@@ -653,5 +647,11 @@ TCssColor Srgb_Color(TColor Color, double Alpha)
 TCoords Oklch_Of(TColor Color)
 {
     const TCoords oklab = converted(Srgb_Color(Color).Coords, TCssSpace::Srgb, TCssSpace::Oklab);
-    return {oklab[0], std::hypot(oklab[1], oklab[2]), normalHue(std::atan2(oklab[2], oklab[1]) * 180 / pi)};
+    return {oklab[0], std::hypot(oklab[1], oklab[2]), Normal_Hue(std::atan2(oklab[2], oklab[1]) * 180 / pi)};
+}
+
+double Normal_Hue(double Hue)
+{
+    const double h = std::fmod(Hue, 360.0);
+    return h < 0 ? h + 360 : h;
 }

@@ -113,6 +113,8 @@ inline TCssColor Css_Color(TCssSpace Space, const TCoords &Coords)
     c.Coords = Coords;
     return c;
 }
+// A hue in degrees as its angle in [0, 360).
+double Normal_Hue(double Hue);
 // An 8-bit colour as sRGB, 1 the full channel.
 TCssColor Srgb_Color(TColor Color, double Alpha = 1);
 // An 8-bit sRGB colour as OKLCH: L 0 to 1, chroma, hue in degrees [0, 360).

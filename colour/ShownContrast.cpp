@@ -5,11 +5,6 @@
 
 namespace {
 
-double linear(double c)
-{
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 TCoords srgbOf(TColor color)
 {
     return Srgb_Color(color).Coords;
@@ -35,7 +30,7 @@ TShownPair Shown_Pair(const TContrastScene &Scene)
 
 double Relative_Luminance(const TCoords &Srgb)
 {
-    return 0.2126 * linear(Srgb[0]) + 0.7152 * linear(Srgb[1]) + 0.0722 * linear(Srgb[2]);
+    return Relative_Luminance(Srgb[0], Srgb[1], Srgb[2]);
 }
 
 double Contrast_Ratio_Of(const TCoords &First, const TCoords &Second)
@@ -43,11 +38,6 @@ double Contrast_Ratio_Of(const TCoords &First, const TCoords &Second)
     const double a = Relative_Luminance(First);
     const double b = Relative_Luminance(Second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-double Apca_Contrast_Of(const TCoords &Text, const TCoords &Background)
-{
-    return Apca_Contrast_Srgb(Text, Background);
 }
 
 double Scene_Ratio(const TContrastScene &Scene)

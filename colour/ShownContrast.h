@@ -32,10 +32,9 @@ TCoords Laid_Over(const TDrawnColor &Top, const TCoords &Below);
 TShownPair Shown_Pair(const TContrastScene &Scene);
 
 // WCAG 2.2's relative luminance and contrast ratio of sRGB colours, 1 the
-// full channel, and APCA's Lc of them.
+// full channel (their Lc is Apca_Contrast_Srgb).
 double Relative_Luminance(const TCoords &Srgb);
 double Contrast_Ratio_Of(const TCoords &First, const TCoords &Second);
-double Apca_Contrast_Of(const TCoords &Text, const TCoords &Background);
 
 // The ratio of the pair the scene shows.
 double Scene_Ratio(const TContrastScene &Scene);

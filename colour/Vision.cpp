@@ -52,16 +52,6 @@ constexpr TSeverities tritan{{
     {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}},
 }};
 
-double linear(double v)
-{
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double encoded(double v)
-{
-    return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-}
-
 // The matrix of a severity between two published ones, each entry interpolated.
 TMatrix matrixAt(const TSeverities &published, double severity)
 {
@@ -93,12 +83,12 @@ const TVisionName visionNames[] = {
 
 TCoords Seen_As(const TVision &Vision, const TCoords &Srgb)
 {
-    const TCoords lin{linear(Srgb[0]), linear(Srgb[1]), linear(Srgb[2])};
+    const TCoords lin{Srgb_Linear(Srgb[0]), Srgb_Linear(Srgb[1]), Srgb_Linear(Srgb[2])};
     if (Vision.Kind == TVisionKind::Typical)
         return Srgb;
     if (Vision.Kind == TVisionKind::Achromatopsia) {
         const double y = 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2];
-        const double grey = encoded(std::clamp(y, 0.0, 1.0));
+        const double grey = Srgb_Encoded(std::clamp(y, 0.0, 1.0));
         return {grey, grey, grey};
     }
     const TSeverities &published = Vision.Kind == TVisionKind::Protan ? protan
@@ -107,7 +97,7 @@ TCoords Seen_As(const TVision &Vision, const TCoords &Srgb)
     const TMatrix m = matrixAt(published, Vision.Severity);
     TCoords out{};
     for (std::size_t r = 0; r < 3; ++r)
-        out[r] = encoded(std::clamp(m[r][0] * lin[0] + m[r][1] * lin[1] + m[r][2] * lin[2], 0.0, 1.0));
+        out[r] = Srgb_Encoded(std::clamp(m[r][0] * lin[0] + m[r][1] * lin[1] + m[r][2] * lin[2], 0.0, 1.0));
     return out;
 }
 
@@ -138,19 +128,4 @@ QStringList Vision_Names()
     for (const TVisionName &v : visionNames)
         names << QLatin1String(v.Name) + (v.Anomaly ? QStringLiteral(":N") : QString());
     return names;
-}
-
-QString Vision_Name(const TVision &Vision)
-{
-    const bool full = Vision.Severity >= 1;
-    for (const TVisionName &v : visionNames) {
-        if (v.Kind != Vision.Kind || (v.Anomaly && full && Vision.Kind != TVisionKind::Typical))
-            continue;
-        if (!v.Anomaly && !full && Vision.Kind != TVisionKind::Typical && Vision.Kind != TVisionKind::Achromatopsia)
-            continue;
-        if (!v.Anomaly)
-            return QLatin1String(v.Name);
-        return QStringLiteral("%1:%2").arg(QLatin1String(v.Name)).arg(int(std::lround(Vision.Severity * 100)));
-    }
-    return QStringLiteral("typical");
 }

@@ -32,8 +32,6 @@ TCoords Seen_As(const TVision &Vision, const TCoords &Srgb);
 std::optional<TVision> Vision_Named(QStringView Name);
 // Those names in the table's order, each -anomaly as "NAME:N".
 QStringList Vision_Names();
-// The name Vision_Named takes for Vision (a severity as a whole percent).
-QString Vision_Name(const TVision &Vision);
 // typical and the four visions checked for every suggestion at once.
 inline constexpr TVisionKind Checked_Visions[] = {TVisionKind::Typical, TVisionKind::Protan, TVisionKind::Deutan,
                                                   TVisionKind::Tritan, TVisionKind::Achromatopsia};

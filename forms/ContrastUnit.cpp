@@ -375,7 +375,7 @@ void TForm_Contrast::showFigures(const TShownPair &shown)
     }
     //: %1 is APCA's lightness contrast, such as 63.1 or -68.5
     Label_Apca->setText(tr("APCA lightness contrast Lc %1 (a draft method of WCAG 3, no verdict)")
-                            .arg(localized(Apca_Contrast_Text(Apca_Contrast_Of(shown.Text, shown.Background)))));
+                            .arg(localized(Apca_Contrast_Text(Apca_Contrast_Srgb(shown.Text, shown.Background)))));
 }
 
 // The ratio and the AA verdict for normal text for each vision of the

@@ -306,7 +306,7 @@ void TestContrast::translucentPairs()
 void TestContrast::apcaOfTheColoursShown()
 {
     const TShownPair shown = Shown_Pair(sceneOf(QStringLiteral("#0007"), QStringLiteral("white")));
-    QVERIFY(std::abs(Apca_Contrast_Of(shown.Text, shown.Background) - 63.056469930209424) < 1e-9);
+    QVERIFY(std::abs(Apca_Contrast_Srgb(shown.Text, shown.Background) - 63.056469930209424) < 1e-9);
 }
 
 // A suggestion keeps the text's alpha: laid over, it reaches the

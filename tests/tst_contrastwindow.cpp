@@ -472,7 +472,7 @@ void TestContrastWindow::suggestionsForEveryVision()
     for (const TVisionKind kind : Checked_Visions) {
         TContrastScene seen = w->Scene();
         seen.Vision = TVision{kind, 1};
-        QVERIFY2(Scene_Ratio(seen) >= Contrast_AA, qPrintable(Vision_Name(seen.Vision)));
+        QVERIFY2(Scene_Ratio(seen) >= Contrast_AA, qPrintable(QString::number(int(kind))));
     }
     // Where none passes for every vision, it says so.
     w->Set_Colors(Pack_Color(0x30, 0x30, 0x30), Pack_Color(0x77, 0x77, 0x77));

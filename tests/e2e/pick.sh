@@ -315,17 +315,23 @@ expect_code rgb '"#102030"'
 echo "ok - $case_name"
 close_program
 
+# open_contrast: Ctrl+T in the main window; the Contrast window's id, its
+# place, and the point of its sample where the background shows.
+open_contrast() {
+    focus "$window"
+    key ctrl+t
+    wait_for 15 xdotool search --onlyvisible --name '^Contrast' || fail "$case_name: Ctrl+T opened no Contrast window"
+    contrast=$(xdotool search --onlyvisible --name '^Contrast' | awk 'NR == 1')
+    read -r c_x c_y c_w _ < <(window_geometry "$contrast")
+    sample_at="$((c_x + 330)) $((c_y + 215))"
+}
+
 # The Contrast window picks as the main window does, for the colour whose
 # Pick was pressed.  Its background shows in the sample frame's empty
 # right-hand part, beside its first line.
 case_name="the Contrast window: Ctrl+T opens it, its background picked from the screen, Swap"
 start_program "$program" '#777777'
-focus "$window"
-key ctrl+t
-wait_for 15 xdotool search --onlyvisible --name '^Contrast' || fail "$case_name: Ctrl+T opened no Contrast window"
-contrast=$(xdotool search --onlyvisible --name '^Contrast' | awk 'NR == 1')
-read -r c_x c_y c_w _ < <(window_geometry "$contrast")
-sample_at="$((c_x + 330)) $((c_y + 215))"
+open_contrast
 sample_is() {
     [ "$(screen_pixel $sample_at)" = "$1" ]
 }
@@ -346,12 +352,7 @@ echo "ok - $case_name"
 # beneath it, and a vision: the sample shows what each gives, as the
 # command line computes it.
 case_name="the Contrast window: colours typed in, a translucent background over Beneath, a vision"
-focus "$window"
-key ctrl+t
-wait_for 15 xdotool search --onlyvisible --name '^Contrast' || fail "$case_name: Ctrl+T opened no Contrast window"
-contrast=$(xdotool search --onlyvisible --name '^Contrast' | awk 'NR == 1')
-read -r c_x c_y c_w _ < <(window_geometry "$contrast")
-sample_at="$((c_x + 330)) $((c_y + 215))"
+open_contrast
 focus "$contrast"
 # type_into X Y TEXT: the field at that point of the window, its text replaced.
 type_into() {
